@@ -136,8 +136,9 @@ std::int64_t exponent_value(const DecimalParts& parts) {
 // 1.401298E-45 to 3.402823E+38; these limits keep a typed decimal inside that.
 bool within_single_limits(const DecimalParts& parts) {
   const std::size_t first_nonzero_in_fraction = parts.fraction.find_first_not_of('0');
-  const std::size_t zeros_after_point =
-      first_nonzero_in_fraction == std::string_view::npos ? parts.fraction.size() : first_nonzero_in_fraction;
+  const std::size_t zeros_after_point = first_nonzero_in_fraction == std::string_view::npos
+                                            ? parts.fraction.size()
+                                            : first_nonzero_in_fraction;
   if (zeros_after_point > 43) return false;
 
   std::string mantissa(parts.integer);

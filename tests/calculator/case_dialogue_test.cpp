@@ -163,11 +163,12 @@ TEST_F(CaseDialogue, DeclinedFixedDataKeepTheLastEnteredOnes) {
 }
 
 TEST_F(CaseDialogue, TypedLinesEchoOnlyWhatTheFieldKeeps) {
-  // Backspace takes a byte back; a plus sign, a blank and a letter in a number
+  // Backspace takes a byte back, Tab fills to the next multiple of eight, the
+  // bell byte is not stored; a plus sign, a blank and a letter in a number
   // leave no trace.
   const RunOutcome run =
-      play({type("V2\b1\r"), line("s"), line("+2 a0"), line("5\b50"), line("-")});
-  const auto rows = rows_from(run.final_display.screen, "  Caso: V1");
+      play({type("V2\b\t\a1\r"), line("s"), line("+2 a0"), line("5\b50"), line("-")});
+  const auto rows = rows_from(run.final_display.screen, "  Caso: V       1");
   ASSERT_EQ(12u, rows.size());
   EXPECT_EQ("    bw(cm)= 20", rows[3]);
   EXPECT_EQ("    h(cm)= 50", rows[4]);
