@@ -182,6 +182,8 @@ struct AnswerCase {
   bool skips_or_goes_on;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << "[" << c.answer << "]"; }
+
 class FixedDataAnswer : public CaseDialogue, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(FixedDataAnswer, OnlyOneLetterNSkipsTheFixedData) {

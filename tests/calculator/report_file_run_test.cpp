@@ -142,6 +142,10 @@ struct SaveAnswers {
   bool with_heading;
 };
 
+void PrintTo(const SaveAnswers& a, std::ostream* os) {
+  *os << "save [" << a.save << "] heading [" << a.heading << "]";
+}
+
 class SaveAnswer : public ReportFileRun, public testing::WithParamInterface<SaveAnswers> {};
 
 TEST_P(SaveAnswer, OnlyOneLetterNDeclines) {

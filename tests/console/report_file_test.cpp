@@ -113,6 +113,10 @@ struct FaultCase {
   ErrorCode write_result;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << "open errno " << c.faults.open_errno << ", write errno " << c.faults.write_errno;
+}
+
 class InjectedFault : public ReportFileOperations, public testing::WithParamInterface<FaultCase> {};
 
 TEST_P(InjectedFault, ReadsAsItsRunTimeError) {

@@ -96,6 +96,10 @@ struct WrapCase {
   bool new_line;
 };
 
+void PrintTo(const WrapCase& c, std::ostream* os) {
+  *os << "column " << c.column << " length " << c.length;
+}
+
 class WrapBeforeItem : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapBeforeItem, EndsTheLineOnlyWhenTheItemWouldRunPastColumn80) {
