@@ -1,0 +1,162 @@
+#include "frontend/window_loop.h"
+
+#include <poll.h>
+
+#include "frontend/break_key.h"
+#include "frontend/key_translation.h"
+#include "frontend/quit_signals.h"
+
+namespace frontend {
+
+namespace {
+
+// Half the cursor's blink period: on for this long, then off. The usual
+// desktop caret rate; each flip costs a wake-up and a round trip to the X
+// server, so a faster blink would cost an idle program more.
+constexpr std::chrono::milliseconds kBlinkPhase{530};
+
+// How long the window's first events may wait for the routine's first screen.
+constexpr std::chrono::milliseconds kFirstScreenPatience{200};
+
+Uint32 window_of(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT: return event.window.windowID;
+    case SDL_KEYDOWN: case SDL_KEYUP: return event.key.windowID;
+    case SDL_TEXTINPUT: return event.text.windowID;
+    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: return event.button.windowID;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void WindowLoop::run() {
+  wait_for_first_screen();
+  for (;;) {
+    // Taken before the run's state is read, so that a later change wakes
+    // the wait below.
+    frontend_.take_wakes();
+    if (quit_signal_caught()) session_.run_control().close_window();
+    serve_box_request();
+    draw();
+    if (session_.run_control().routine_has_stopped()) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+    wait();
+  }
+}
+
+void WindowLoop::wait_for_first_screen() {
+  using console::RoutinePhase;
+  unsigned settled = 0;
+  for (const RoutinePhase phase : {RoutinePhase::waiting_for_key, RoutinePhase::paused,
+                                   RoutinePhase::in_box, RoutinePhase::stopped}) {
+    settled |= 1u << static_cast<unsigned>(phase);
+  }
+  session_.run_control().wait_for_phase(settled, kFirstScreenPatience);
+}
+
+void WindowLoop::wait() {
+  // Drawing can leave events read from the X connection in SDL's queues,
+  // where poll() would not see them.
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+  pollfd sources[] = {{x11_descriptor_, POLLIN, 0}, {frontend_.wake_descriptor(), POLLIN, 0}};
+  poll(sources, 2, blink_timeout());
+}
+
+void WindowLoop::handle(const SDL_Event& event) {
+  console::RunControl& run = session_.run_control();
+  if (event.type == SDL_QUIT) {
+    run.close_window();
+    return;
+  }
+  if (event.type == SDL_SYSWMEVENT) {
+    if (is_x11_break_key(*event.syswm.msg)) run.press_break();
+    return;
+  }
+  const Uint32 window = window_of(event);
+  if (box_ && window == box_->id()) {
+    handle_box_event(event);
+    return;
+  }
+  if (window != console_.id()) return;
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) run.close_window();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED && drawn_version_ != 0) {
+        console_.present();
+      }
+      break;
+    case SDL_TEXTINPUT:
+      for (const console::Key key : keys_from_text(event.text.text)) run.press_key(key);
+      break;
+    case SDL_KEYDOWN:
+      handle_console_key(event.key);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::handle_console_key(const SDL_KeyboardEvent& event) {
+  console::RunControl& run = session_.run_control();
+  const KeyCommand command = translate_key_down(event.keysym.sym, event.keysym.mod);
+  switch (command.kind) {
+    case KeyCommand::Kind::key:
+      run.press_key(command.key);
+      break;
+    case KeyCommand::Kind::pause:
+      if (event.repeat == 0) run.press_pause();
+      break;
+    case KeyCommand::Kind::break_run:
+      run.press_break();
+      break;
+    case KeyCommand::Kind::none:
+      break;
+  }
+}
+
+void WindowLoop::handle_box_event(const SDL_Event& event) {
+  const auto chosen = box_->handle(event);
+  if (!chosen) return;
+  box_.reset();
+  console_.raise_and_focus();
+  frontend_.boxes().answer(chosen);
+}
+
+void WindowLoop::serve_box_request() {
+  if (box_) return;
+  const auto request = frontend_.boxes().take_request();
+  if (!request) return;
+  box_ = BoxWindow::open(*request);
+  if (!box_) frontend_.boxes().answer(std::nullopt);
+}
+
+void WindowLoop::draw() {
+  const console::DisplaySnapshot snapshot = session_.display().snapshot();
+  const auto now = Clock::now();
+  // Version 0 is the screen before the routine has shown anything.
+  const bool changed = snapshot.version != drawn_version_;
+  if (changed) blink_start_ = now;
+  input_cursor_ = snapshot.input_cursor;
+  const bool cursor_on = input_cursor_ && ((now - blink_start_) / kBlinkPhase) % 2 == 0;
+  if (changed || cursor_on != drawn_cursor_) {
+    console_.present(painter_.paint(snapshot.screen, cursor_on));
+    drawn_version_ = snapshot.version;
+    drawn_cursor_ = cursor_on;
+  }
+  if (snapshot.title != title_) {
+    title_ = snapshot.title;
+    console_.set_title(title_);
+  }
+}
+
+int WindowLoop::blink_timeout() const {
+  if (!input_cursor_) return -1;
+  const auto into_phase = (Clock::now() - blink_start_) % kBlinkPhase;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(kBlinkPhase - into_phase);
+  return static_cast<int>(left.count());
+}
+
+}  // namespace frontend

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <functional>
+
+#include "expected.h"
+#include "program_run.h"
+
+namespace e2e {
+namespace {
+
+// The ways a user can end the run while an input waits; each must end it
+// with exit code 0 and leave the report file whole.
+struct WayToEnd {
+  const char* name;
+  std::function<void(ProgramRun&)> end;
+};
+
+void PrintTo(const WayToEnd& way, std::ostream* out) { *out << way.name; }
+
+class EndingTheRun : public ::testing::TestWithParam<WayToEnd> {};
+
+TEST_P(EndingTheRun, WhileAnInputWaitsExitsWithZeroAndKeepsTheReportWhole) {
+  XDisplay display;
+  ProgramRun run(display);
+  enter_worked_case(run, "V1");
+  run.answer("s");
+  run.answer("n");
+  run.wait_for_row(24, kMoreCasesPrompt);
+
+  GetParam().end(run);
+  EXPECT_EQ(run.wait_for_exit(), 0);
+  EXPECT_TRUE(display.windows_of(run.pid()).empty());
+  EXPECT_EQ(run.report_file(), report_case("V1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, EndingTheRun,
+    ::testing::Values(
+        WayToEnd{"CloseButton",
+                 [](ProgramRun& run) { run.display().click_close_button(run.console()); }},
+        WayToEnd{"CtrlPause", [](ProgramRun& run) { run.key(run.console(), {"ctrl+Pause"}); }},
+        WayToEnd{"BreakKey", [](ProgramRun& run) { run.display().press_break_key(run.console()); }},
+        // As a desktop session ends its programs.
+        WayToEnd{"Sigterm", [](ProgramRun& run) { kill(run.pid(), SIGTERM); }}),
+    [](const auto& way) { return std::string(way.param.name); });
+
+// The key after Pause only ends the pause: typed while the case name is
+// asked, it is lost, and the input goes on.
+TEST(PauseKey, DuringAnInputTheNextKeyIsLost) {
+  XDisplay display;
+  ProgramRun run(display);
+  run.wait_for_row(15, kCasePrompt);
+  run.key(run.console(), {"Pause"});
+  run.type(run.console(), "X");
+  run.answer("V1");
+  const ScreenText screen = run.wait_for_row(16, kFixedDataPrompt);
+  EXPECT_EQ(screen.row(15), padded("  Caso: V1")) << screen.dump();
+}
+
+}  // namespace
+}  // namespace e2e
