@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds, and runs every test: the plain build with
-# the desktop window and its end-to-end tests, then the headless tests again
+# the desktop window and its end-to-end tests, then all of them again
 # under AddressSanitizer with UndefinedBehaviorSanitizer, and under
 # ThreadSanitizer.
 set -euo pipefail
@@ -18,5 +18,5 @@ build_and_test() {
 }
 
 build_and_test build
-build_and_test build-asan -DTORVEX_WINDOW=OFF -DTORVEX_SANITIZE=address,undefined
-build_and_test build-tsan -DTORVEX_WINDOW=OFF -DTORVEX_SANITIZE=thread
+build_and_test build-asan -DTORVEX_SANITIZE=address,undefined
+build_and_test build-tsan -DTORVEX_SANITIZE=thread
