@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make libgtest-dev   # the build and the unit tests
   libsdl2-dev libx11-dev console-data  # the window and its 8x16 font
-  xvfb xdotool x11-utils xauth imagemagick  # the end-to-end tests and the benchmark
+  xvfb xdotool x11-utils x11-xkb-utils xauth imagemagick  # the end-to-end tests and the benchmark
 )
 
 missing=()

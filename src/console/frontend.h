@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace console {
 
@@ -15,10 +15,11 @@ class Frontend {
 
   // The error display: a Yes/No box above all other windows, Yes the default.
   // Called on the routine's thread, which it blocks until the box is answered.
-  virtual BoxAnswer ask_yes_no(const std::string& caption, const std::string& text) = 0;
+  virtual BoxAnswer ask_yes_no(std::string_view caption, std::string_view text) = 0;
 
-  // The out-of-memory box: one OK button. Blocks until answered.
-  virtual void show_critical(const std::string& caption, const std::string& text) = 0;
+  // The out-of-memory box: one OK button. Blocks until answered, and takes no
+  // memory on the calling thread.
+  virtual void show_critical(std::string_view caption, std::string_view text) = 0;
 
   // Something to show or to act on has changed (the screen, the title, the
   // routine's state). May be called from any thread; must not block.

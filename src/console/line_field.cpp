@@ -42,10 +42,10 @@ bool is_valid_radix_number(std::string_view after_amp) {
   if (after_amp.empty()) return true;
   const char letter = after_amp.front();
   const std::string_view digits = after_amp.substr(1);
-  if (letter == 'H' || letter == 'h') {
+  if (letter == 'H') {
     return digits.size() <= 16 && std::all_of(digits.begin(), digits.end(), is_hex_digit);
   }
-  if (letter == 'O' || letter == 'o') {
+  if (letter == 'O') {
     if (digits.size() > 22) return false;
     if (digits.size() == 22 && digits.front() > '1') return false;
     return std::all_of(digits.begin(), digits.end(), is_octal_digit);
@@ -55,8 +55,7 @@ bool is_valid_radix_number(std::string_view after_amp) {
 
 std::uint64_t radix_value(std::string_view after_amp) {
   if (after_amp.empty()) return 0;
-  const bool hex = after_amp.front() == 'H' || after_amp.front() == 'h';
-  const unsigned base = hex ? 16 : 8;
+  const unsigned base = after_amp.front() == 'H' ? 16 : 8;
   std::uint64_t value = 0;
   for (char c : after_amp.substr(1)) {
     unsigned digit = 0;

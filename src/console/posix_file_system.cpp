@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "console/file_system.h"
 
@@ -11,6 +12,13 @@ namespace {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  // A write past the file size limit, or into a pipe that nobody reads, must
+  // come back as a failure; by default its signal ends the process.
+  PosixFileSystem() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+  }
+
   int open_for_append(const char* name) override {
     int descriptor;
     do descriptor = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);

@@ -35,6 +35,7 @@ void Screen::clear_screen() {
   row_ = 1;
   column_ = 1;
   waiting_ = false;
+  wraps_ = 0;
 }
 
 void Screen::print_text(std::string_view text, bool end_line) {
@@ -58,17 +59,24 @@ void Screen::erase_back() {
     waiting_ = false;
   } else if (column_ > 1) {
     --column_;
-  } else if (row_ > 1) {
-    --row_;
-    column_ = kColumns;
   } else {
     return;
   }
   cells_[row_ - 1][column_ - 1] = Cell{' ', attribute_};
+  if (column_ == 1 && wraps_ > 0 && row_ > 1) {
+    // That glyph had ended the wait in the row above.
+    --wraps_;
+    --row_;
+    column_ = kColumns;
+    waiting_ = true;
+  }
 }
 
 void Screen::put_glyph(std::uint8_t glyph) {
-  if (waiting_) line_end();
+  if (waiting_) {
+    next_row();
+    ++wraps_;
+  }
   cells_[row_ - 1][column_ - 1] = Cell{glyph, attribute_};
   if (column_ == kColumns)
     waiting_ = true;
@@ -77,6 +85,11 @@ void Screen::put_glyph(std::uint8_t glyph) {
 }
 
 void Screen::line_end() {
+  next_row();
+  wraps_ = 0;
+}
+
+void Screen::next_row() {
   waiting_ = false;
   column_ = 1;
   if (row_ == kTextWindowRows)

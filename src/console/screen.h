@@ -37,7 +37,8 @@ class Screen {
   void print_text(std::string_view text, bool line_end);
   // Ends the line first when an item of this length would run past column 80.
   void wrap_before_item(std::size_t length);
-  // Takes back the glyph before the cursor (the line input's Backspace).
+  // Takes back the line's last glyph (the line input's Backspace) and leaves
+  // the cursor as it was before that glyph, the column-80 wait included.
   void erase_back();
 
   const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
@@ -51,6 +52,7 @@ class Screen {
  private:
   void put_glyph(std::uint8_t glyph);
   void line_end();
+  void next_row();
   void scroll_text_window();
   void control(std::uint8_t byte);
 
@@ -58,6 +60,7 @@ class Screen {
   int row_ = 1;
   int column_ = 1;
   bool waiting_ = false;
+  int wraps_ = 0;  // how often the cursor's line has run on past column 80
   std::uint8_t attribute_ = 0x07;
 };
 

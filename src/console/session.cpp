@@ -1,16 +1,11 @@
 #include "console/session.h"
 
 #include <new>
+#include <system_error>
+
+#include "console/out_of_memory_texts.h"
 
 namespace console {
-
-namespace {
-
-// The out-of-memory end names the failing place by this number: the routine's
-// thread is the only place that forms texts and reads lines.
-constexpr const char* kOutOfMemoryCaption = "Critical Error #1";
-
-}  // namespace
 
 Session::Session(Frontend& frontend, std::unique_ptr<FileSystem> file_system)
     : frontend_(frontend),
@@ -28,7 +23,11 @@ Session::~Session() {
 }
 
 void Session::start(Routine routine) {
-  thread_ = std::thread([this, routine = std::move(routine)] { run_routine(routine); });
+  try {
+    thread_ = std::thread([this, routine = std::move(routine)] { run_routine(routine); });
+  } catch (const std::system_error&) {
+    throw std::bad_alloc();  // no room for the thread's stack
+  }
 }
 
 void Session::run_routine(const Routine& routine) {
@@ -37,7 +36,9 @@ void Session::run_routine(const Routine& routine) {
     run_.end_run();
   } catch (const RoutineStopped&) {
   } catch (const std::bad_alloc&) {
-    frontend_.show_critical(kOutOfMemoryCaption, "Out of memory");
+    // Memory may stay refused: nothing from here on asks for any.
+    display_.set_input_cursor(false);
+    frontend_.show_critical(kRoutineOutOfMemoryCaption, kOutOfMemoryText);
   }
   run_.mark_stopped();
 }

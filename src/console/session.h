@@ -22,7 +22,8 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // Runs the routine once on a thread of its own.
+  // Runs the routine once on a thread of its own; std::bad_alloc when the
+  // thread cannot be made.
   void start(Routine routine);
   // Waits for the routine's thread, closes every open file; the exit code (0).
   int finish();

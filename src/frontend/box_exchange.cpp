@@ -1,11 +1,13 @@
 #include "frontend/box_exchange.h"
 
+#include <utility>
+
 namespace frontend {
 
 std::optional<std::size_t> BoxExchange::ask(BoxRequest request) {
   {
     std::lock_guard lock(mutex_);
-    request_ = std::move(request);
+    request_ = request;
     answer_.reset();
   }
   wake_();
@@ -18,9 +20,7 @@ std::optional<std::size_t> BoxExchange::ask(BoxRequest request) {
 
 std::optional<BoxRequest> BoxExchange::take_request() {
   std::lock_guard lock(mutex_);
-  auto request = std::move(request_);
-  request_.reset();
-  return request;
+  return std::exchange(request_, std::nullopt);
 }
 
 void BoxExchange::answer(std::optional<std::size_t> button) {

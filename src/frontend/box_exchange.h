@@ -5,17 +5,10 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <string>
-#include <vector>
+
+#include "frontend/box_request.h"
 
 namespace frontend {
-
-// A message box that the routine's thread wants shown.
-struct BoxRequest {
-  std::string caption;
-  std::string text;  // lines separated by '\n'
-  std::vector<std::string> buttons;
-};
 
 // Hands a box from the routine's thread to the main thread, which alone may
 // create windows, and the answer back.

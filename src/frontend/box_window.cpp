@@ -3,8 +3,8 @@
 namespace frontend {
 
 std::unique_ptr<BoxWindow> BoxWindow::open(const BoxRequest& request) {
-  MessageBox box(request.text, request.buttons);
-  auto window = PixelWindow::open(request.caption, box.width(), box.height(),
+  MessageBox box(request.text, {request.buttons.begin(), request.buttons.end()});
+  auto window = PixelWindow::open(std::string(request.caption), box.width(), box.height(),
                                   SDL_WINDOW_ALWAYS_ON_TOP);
   if (!window) return nullptr;
   std::unique_ptr<BoxWindow> box_window(new BoxWindow(std::move(window), std::move(box)));

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "frontend/box_exchange.h"
+#include "frontend/box_request.h"
 #include "frontend/message_box.h"
 #include "frontend/pixel_window.h"
 

@@ -1,6 +1,7 @@
 #include "frontend/cp437.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace frontend {
 
@@ -27,7 +28,19 @@ const std::array<char32_t, 128> kCp437UpperHalf = {
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
 
+namespace {
+
+// The Portuguese letters that the code page lacks, and what is typed for each.
+constexpr std::u32string_view kLackingLetters = U"ãõÃÕÁÀÂÊÍÓÔÚ";
+constexpr std::u32string_view kUnaccentedLetters = U"aoAOAAAEIOOU";
+static_assert(kLackingLetters.size() == kUnaccentedLetters.size());
+
+}  // namespace
+
 std::optional<std::uint8_t> cp437_byte(char32_t character) {
+  if (const auto at = kLackingLetters.find(character); at != std::u32string_view::npos) {
+    character = kUnaccentedLetters[at];
+  }
   if (character >= 0x20 && character <= 0x7E) return static_cast<std::uint8_t>(character);
   const auto found = std::find(kCp437UpperHalf.begin(), kCp437UpperHalf.end(), character);
   if (found == kCp437UpperHalf.end()) return std::nullopt;

@@ -6,16 +6,15 @@ namespace frontend {
 
 std::unique_ptr<PixelWindow> PixelWindow::open(const std::string& title, int width, int height,
                                                Uint32 flags) {
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (window == nullptr) return nullptr;
-  std::unique_ptr<PixelWindow> pixel_window(new PixelWindow(window, width, height));
-  if (pixel_window->source_ == nullptr) return nullptr;
-  return pixel_window;
+  // The buffer first: when it is refused memory, no window is left behind.
+  std::unique_ptr<PixelWindow> made(new PixelWindow(width, height));
+  made->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, flags);
+  if (made->window_ == nullptr || made->source_ == nullptr) return nullptr;
+  return made;
 }
 
-PixelWindow::PixelWindow(SDL_Window* window, int width, int height)
-    : window_(window), buffer_(width, height) {
+PixelWindow::PixelWindow(int width, int height) : buffer_(width, height) {
   // Pixels are 0x00RRGGBB, which is SDL's RGB888.
   source_ = SDL_CreateRGBSurfaceWithFormatFrom(buffer_.data(), width, height, 32,
                                                width * static_cast<int>(sizeof(Pixel)),
@@ -24,7 +23,7 @@ PixelWindow::PixelWindow(SDL_Window* window, int width, int height)
 
 PixelWindow::~PixelWindow() {
   SDL_FreeSurface(source_);
-  SDL_DestroyWindow(window_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
 void PixelWindow::present() {
@@ -47,13 +46,13 @@ void PixelWindow::present(const std::vector<Rect>& areas) {
   SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
-int PixelWindow::x11_descriptor() const {
+std::optional<X11Handles> PixelWindow::x11_handles() const {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window_, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return -1;
+    return std::nullopt;
   }
-  return ConnectionNumber(info.info.x11.display);
+  return X11Handles{ConnectionNumber(info.info.x11.display), info.info.x11.window};
 }
 
 void PixelWindow::raise_and_focus() {

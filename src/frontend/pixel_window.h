@@ -3,12 +3,19 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frontend/pixel_buffer.h"
 
 namespace frontend {
+
+// What stands behind a window on the X11 side.
+struct X11Handles {
+  int connection;  // the descriptor
+  unsigned long window;
+};
 
 // An SDL window shown from a PixelBuffer of its own size, with no renderer:
 // the buffer is copied to the window's surface.
@@ -30,14 +37,13 @@ class PixelWindow {
   void set_title(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
   // Brings the window to the front with the keyboard.
   void raise_and_focus();
-  // The descriptor of the X11 connection behind the window; -1 unless SDL
-  // runs on X11.
-  int x11_descriptor() const;
+  // Nothing unless SDL runs on X11.
+  std::optional<X11Handles> x11_handles() const;
 
  private:
-  PixelWindow(SDL_Window* window, int width, int height);
+  PixelWindow(int width, int height);
 
-  SDL_Window* window_;
+  SDL_Window* window_ = nullptr;
   PixelBuffer buffer_;
   SDL_Surface* source_ = nullptr;  // the buffer's pixels, as SDL sees them
 };

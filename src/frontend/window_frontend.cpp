@@ -16,15 +16,14 @@ WindowFrontend::WindowFrontend()
 
 WindowFrontend::~WindowFrontend() { close(wake_fd_); }
 
-console::BoxAnswer WindowFrontend::ask_yes_no(const std::string& caption,
-                                              const std::string& text) {
-  const auto button = boxes_.ask({caption, text, {"Yes", "No"}});
+console::BoxAnswer WindowFrontend::ask_yes_no(std::string_view caption, std::string_view text) {
+  const auto button = boxes_.ask({caption, text, kYesNoButtons});
   if (!button) return console::BoxAnswer::not_shown;
   return *button == 0 ? console::BoxAnswer::yes : console::BoxAnswer::no;
 }
 
-void WindowFrontend::show_critical(const std::string& caption, const std::string& text) {
-  boxes_.ask({caption, text, {"OK"}});
+void WindowFrontend::show_critical(std::string_view caption, std::string_view text) {
+  boxes_.ask({caption, text, kOkButton});
 }
 
 void WindowFrontend::wake() {

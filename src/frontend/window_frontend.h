@@ -15,8 +15,8 @@ class WindowFrontend : public console::Frontend {
   WindowFrontend(const WindowFrontend&) = delete;
   WindowFrontend& operator=(const WindowFrontend&) = delete;
 
-  console::BoxAnswer ask_yes_no(const std::string& caption, const std::string& text) override;
-  void show_critical(const std::string& caption, const std::string& text) override;
+  console::BoxAnswer ask_yes_no(std::string_view caption, std::string_view text) override;
+  void show_critical(std::string_view caption, std::string_view text) override;
   void wake() override;
 
   // The loop's side: readable after a wake(), until take_wakes().

@@ -2,8 +2,11 @@
 
 #include <poll.h>
 
-#include "frontend/break_key.h"
+#include <new>
+
+#include "frontend/event_window.h"
 #include "frontend/key_translation.h"
+#include "frontend/out_of_memory.h"
 #include "frontend/quit_signals.h"
 
 namespace frontend {
@@ -18,19 +21,24 @@ constexpr std::chrono::milliseconds kBlinkPhase{530};
 // How long the window's first events may wait for the routine's first screen.
 constexpr std::chrono::milliseconds kFirstScreenPatience{200};
 
-Uint32 window_of(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_WINDOWEVENT: return event.window.windowID;
-    case SDL_KEYDOWN: case SDL_KEYUP: return event.key.windowID;
-    case SDL_TEXTINPUT: return event.text.windowID;
-    case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: return event.button.windowID;
-    default: return 0;
-  }
+bool is_ctrl_break(const SDL_Event& event) {
+  return event.type == SDL_KEYDOWN &&
+         translate_key_down(event.key.keysym.sym, event.key.keysym.mod).kind ==
+             KeyCommand::Kind::break_run;
 }
 
 }  // namespace
 
 void WindowLoop::run() {
+  try {
+    serve_routine();
+  } catch (const std::bad_alloc&) {
+    session_.run_control().close_window();  // the routine goes no further behind the box
+    end_out_of_memory(std::move(box_));
+  }
+}
+
+void WindowLoop::serve_routine() {
   wait_for_first_screen();
   for (;;) {
     // Taken before the run's state is read, so that a later change wakes
@@ -61,7 +69,7 @@ void WindowLoop::wait() {
   // where poll() would not see them.
   SDL_PumpEvents();
   if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
-  pollfd sources[] = {{x11_descriptor_, POLLIN, 0}, {frontend_.wake_descriptor(), POLLIN, 0}};
+  pollfd sources[] = {{x11_.connection, POLLIN, 0}, {frontend_.wake_descriptor(), POLLIN, 0}};
   poll(sources, 2, blink_timeout());
 }
 
@@ -72,7 +80,12 @@ void WindowLoop::handle(const SDL_Event& event) {
     return;
   }
   if (event.type == SDL_SYSWMEVENT) {
-    if (is_x11_break_key(*event.syswm.msg)) run.press_break();
+    if (const auto key = x11_key(*event.syswm.msg)) handle_x11_key(*key);
+    return;
+  }
+  // The break key counts whichever window has the keyboard.
+  if (is_ctrl_break(event)) {
+    run.press_break();
     return;
   }
   const Uint32 window = window_of(event);
@@ -89,31 +102,24 @@ void WindowLoop::handle(const SDL_Event& event) {
       }
       break;
     case SDL_TEXTINPUT:
-      for (const console::Key key : keys_from_text(event.text.text)) run.press_key(key);
+      keyboard_.text(event.text.text);
       break;
     case SDL_KEYDOWN:
-      handle_console_key(event.key);
+      keyboard_.key_down(event.key);
+      break;
+    case SDL_KEYUP:
+      keyboard_.key_up();
       break;
     default:
       break;
   }
 }
 
-void WindowLoop::handle_console_key(const SDL_KeyboardEvent& event) {
-  console::RunControl& run = session_.run_control();
-  const KeyCommand command = translate_key_down(event.keysym.sym, event.keysym.mod);
-  switch (command.kind) {
-    case KeyCommand::Kind::key:
-      run.press_key(command.key);
-      break;
-    case KeyCommand::Kind::pause:
-      if (event.repeat == 0) run.press_pause();
-      break;
-    case KeyCommand::Kind::break_run:
-      run.press_break();
-      break;
-    case KeyCommand::Kind::none:
-      break;
+void WindowLoop::handle_x11_key(const X11Key& key) {
+  if (key.kind == X11Key::Kind::break_press) {
+    session_.run_control().press_break();
+  } else if (key.window == x11_.window) {
+    keyboard_.x11_event(key.kind);
   }
 }
 

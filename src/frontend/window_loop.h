@@ -9,6 +9,7 @@
 
 #include "console/session.h"
 #include "frontend/box_window.h"
+#include "frontend/console_keyboard.h"
 #include "frontend/pixel_window.h"
 #include "frontend/screen_painter.h"
 #include "frontend/window_frontend.h"
@@ -28,26 +29,29 @@ namespace frontend {
 // shuts down. SDL sends no such message when it is only polled.
 class WindowLoop {
  public:
-  WindowLoop(PixelWindow& console_window, int x11_descriptor, WindowFrontend& frontend,
+  WindowLoop(PixelWindow& console_window, X11Handles x11, WindowFrontend& frontend,
              console::Session& session)
       : console_(console_window),
         painter_(console_window.buffer()),
-        x11_descriptor_(x11_descriptor),
+        keyboard_(session.run_control()),
+        x11_(x11),
         frontend_(frontend),
         session_(session) {}
 
-  // Returns once the routine's thread has stopped.
+  // Returns once the routine's thread has stopped. Refused memory, it ends the
+  // process instead.
   void run();
 
  private:
   using Clock = std::chrono::steady_clock;
 
+  void serve_routine();
   // Until the routine first waits for the user, there is nothing to show:
   // the window's first events, which take SDL a while, wait until the first
   // frame is out (for a moment at most).
   void wait_for_first_screen();
   void handle(const SDL_Event& event);
-  void handle_console_key(const SDL_KeyboardEvent& event);
+  void handle_x11_key(const X11Key& key);
   void handle_box_event(const SDL_Event& event);
   void serve_box_request();
   void draw();
@@ -58,7 +62,8 @@ class WindowLoop {
 
   PixelWindow& console_;
   ScreenPainter painter_;
-  int x11_descriptor_;
+  ConsoleKeyboard keyboard_;
+  X11Handles x11_;
   WindowFrontend& frontend_;
   console::Session& session_;
   std::unique_ptr<BoxWindow> box_;

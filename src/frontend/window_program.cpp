@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <new>
 
+#include "frontend/out_of_memory.h"
 #include "frontend/pixel_window.h"
 #include "frontend/program_folder.h"
 #include "frontend/quit_signals.h"
@@ -26,6 +28,23 @@ struct SdlVideo {
   bool ok;
 };
 
+int run_session(PixelWindow& window, X11Handles x11, console::Session::Routine routine) {
+  if (const auto error = enter_program_folder()) {
+    std::fprintf(stderr, "torvex318: cannot enter the program's folder (%s)\n",
+                 error.message().c_str());
+    return kFailure;
+  }
+  // Raw X11 events carry the keys that SDL has no name for, Break among them.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+
+  WindowFrontend frontend;
+  catch_quit_signals(frontend.wake_descriptor());
+  console::Session session(frontend);
+  session.start(std::move(routine));
+  WindowLoop(window, x11, frontend, session).run();
+  return session.finish();
+}
+
 }  // namespace
 
 int run_window_program(console::Session::Routine routine) {
@@ -46,27 +65,20 @@ int run_window_program(console::Session::Routine routine) {
                  SDL_GetError());
     return kFailure;
   }
-  const auto window = PixelWindow::open("", kScreenWidth, kScreenHeight, 0);
-  const int x11_descriptor = window ? window->x11_descriptor() : -1;
-  if (x11_descriptor < 0) {
-    std::fprintf(stderr, "torvex318: cannot open the window on the X11 display (%s)\n",
-                 SDL_GetError());
-    return kFailure;
+  catch_x11_out_of_memory();
+  std::unique_ptr<PixelWindow> window;  // outlives a refusal: closing it takes memory
+  try {
+    window = PixelWindow::open("", kScreenWidth, kScreenHeight, 0);
+    const auto x11 = window ? window->x11_handles() : std::nullopt;
+    if (!x11) {
+      std::fprintf(stderr, "torvex318: cannot open the window on the X11 display (%s)\n",
+                   SDL_GetError());
+      return kFailure;
+    }
+    return run_session(*window, *x11, std::move(routine));
+  } catch (const std::bad_alloc&) {
+    end_out_of_memory();
   }
-  if (const auto error = enter_program_folder()) {
-    std::fprintf(stderr, "torvex318: cannot enter the program's folder (%s)\n",
-                 error.message().c_str());
-    return kFailure;
-  }
-  // Raw X11 events carry the Break key, which SDL has no key for.
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-
-  WindowFrontend frontend;
-  catch_quit_signals(frontend.wake_descriptor());
-  console::Session session(frontend);
-  session.start(std::move(routine));
-  WindowLoop(*window, x11_descriptor, frontend, session).run();
-  return session.finish();
 }
 
 }  // namespace frontend

@@ -177,6 +177,17 @@ TEST_F(CaseDialogue, TypedLinesEchoOnlyWhatTheFieldKeeps) {
   EXPECT_EQ("  Epfc > 1.5 % , aumente x", rows[8]);
 }
 
+TEST_F(CaseDialogue, ANameTakenBackOverTheWrapLeavesNoEmptyRow) {
+  // 72 bytes reach column 80: in row 15 at first, in the scrolling row 24 later.
+  const std::string name(72, 'a');
+  for (std::vector<UserEvent> events : {std::vector<UserEvent>{}, worked_case("8")}) {
+    if (!events.empty()) events.push_back(line("s"));
+    events.push_back(line(name + "b\b"));
+    EXPECT_EQ((std::vector<std::string>{"  Caso: " + name, "  Deseja incluir dados fixos (s/n) ?"}),
+              rows_from(play(events).final_display.screen, "  Caso: " + name));
+  }
+}
+
 struct AnswerCase {
   const char* answer;
   bool skips_or_goes_on;

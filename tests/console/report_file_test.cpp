@@ -1,6 +1,8 @@
 #include "console/report_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +82,15 @@ TEST_F(ReportFileOperations, AFullDeviceIsAPathFileAccessError) {
   fs::create_symlink("/dev/full", "FULL.TXT");
   ReportFile file(*posix_);
   ASSERT_EQ(ErrorCode::none, file.open_append("FULL.TXT"));
+  EXPECT_EQ(ErrorCode::path_file_access_error, file.write("x", false, true));
+}
+
+TEST_F(ReportFileOperations, APipeThatLostItsReaderIsAnErrorAndNoSignal) {
+  ASSERT_EQ(0, ::mkfifo("PIPE.TXT", 0600));
+  const int reader = ::open("PIPE.TXT", O_RDONLY | O_NONBLOCK);
+  ReportFile file(*posix_);
+  ASSERT_EQ(ErrorCode::none, file.open_append("PIPE.TXT"));
+  ::close(reader);
   EXPECT_EQ(ErrorCode::path_file_access_error, file.write("x", false, true));
 }
 

@@ -19,12 +19,12 @@ using namespace std::chrono_literals;
 
 class RecordingFrontend final : public Frontend {
  public:
-  BoxAnswer ask_yes_no(const std::string& caption, const std::string& text) override {
-    boxes.push_back(caption + "|" + text);
+  BoxAnswer ask_yes_no(std::string_view caption, std::string_view text) override {
+    boxes.push_back(std::string(caption).append("|").append(text));
     return answer;
   }
-  void show_critical(const std::string& caption, const std::string& text) override {
-    boxes.push_back(caption + "|" + text);
+  void show_critical(std::string_view caption, std::string_view text) override {
+    boxes.push_back(std::string(caption).append("|").append(text));
   }
   void wake() override {}
 

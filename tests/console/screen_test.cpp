@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace console {
 namespace {
@@ -124,21 +125,23 @@ TEST(WrapBeforeItem, DoesNothingWhileTheCursorWaitsInColumn80) {
   EXPECT_TRUE(screen.cursor_waiting());
 }
 
-TEST(EraseBack, TakesBackGlyphsAcrossTheRowBoundary) {
-  Screen screen = screen_at(4, 80);
-  screen.print_text("ab", false);  // a in column 80, b in row 5 column 1
-  screen.erase_back();
-  EXPECT_EQ(' ', screen.cell(5, 1).glyph);
-  EXPECT_EQ(5, screen.cursor_row());
-  EXPECT_EQ(1, screen.cursor_column());
-  screen.erase_back();
-  EXPECT_EQ(' ', screen.cell(4, 80).glyph);
-  EXPECT_EQ(4, screen.cursor_row());
-  EXPECT_EQ(80, screen.cursor_column());
-  EXPECT_FALSE(screen.cursor_waiting());
-  screen.print_text("c", false);
-  EXPECT_EQ('c', screen.cell(4, 80).glyph);
-  EXPECT_TRUE(screen.cursor_waiting());
+TEST(EraseBack, LeavesTheScreenAsIfTheGlyphHadNeverBeenPrinted) {
+  // From the start of a row and from behind a prompt, over every column of
+  // the longest typed line, and back again.
+  for (const int column : {1, 9}) {
+    Screen screen = screen_at(4, 80);
+    screen.print_text("ab", true);  // an earlier line that wrapped
+    screen.print_text(std::string(static_cast<std::size_t>(column - 1), '.'), false);
+    std::vector<Screen> before;
+    while (before.size() < 255) {
+      before.push_back(screen);
+      screen.print_text("x", false);
+    }
+    for (; !before.empty(); before.pop_back()) {
+      screen.erase_back();
+      ASSERT_TRUE(screen == before.back()) << "glyph " << before.size() << " from column " << column;
+    }
+  }
 }
 
 }  // namespace

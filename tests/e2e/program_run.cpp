@@ -14,15 +14,16 @@ std::string padded(std::string_view text) {
   return row;
 }
 
-ProgramRun::ProgramRun(XDisplay& display, const Prepare& prepare) : display_(display) {
+ProgramRun::ProgramRun(XDisplay& display, const std::vector<std::string>& environment)
+    : display_(display) {
   std::string pattern = (std::filesystem::temp_directory_path() / "torvex318-e2e-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   folder_.path = pattern;
   std::filesystem::copy_file(TORVEX318_EXECUTABLE, folder_.path / "torvex318");
-  if (prepare) prepare(folder_.path);
-  const std::string program = (folder_.path / "torvex318").string();
-  process_ = std::make_unique<Process>(std::vector<std::string>{program},
-                                       Process::Options{.working_directory = "/"});
+  std::vector<std::string> command = {"env", "LC_ALL=C.UTF-8"};
+  command.insert(command.end(), environment.begin(), environment.end());
+  command.push_back((folder_.path / "torvex318").string());
+  process_ = std::make_unique<Process>(command, Process::Options{.working_directory = "/"});
   const auto console = wait_for_window(" TORVEX318");
   if (!console) throw std::runtime_error("the program's window did not appear");
   console_ = *console;

@@ -37,15 +37,14 @@ bool poll_until(Done done) {
 // driven through its windows with xdotool like a user would.
 class ProgramRun {
  public:
-  using Prepare = std::function<void(const std::filesystem::path& folder)>;
-
-  // `prepare` may set the folder up before the program starts.
-  explicit ProgramRun(XDisplay& display, const Prepare& prepare = {});
+  // `environment` adds NAME=value settings to the test's own.
+  explicit ProgramRun(XDisplay& display, const std::vector<std::string>& environment = {});
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 
   XDisplay& display() { return display_; }
   Window console() const { return console_; }
+  const std::filesystem::path& folder() const { return folder_.path; }
   std::filesystem::path report_path() const { return folder_.path / "TORVEX318.TXT"; }
   std::string report_file() const;
 

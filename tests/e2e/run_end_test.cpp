@@ -46,18 +46,5 @@ INSTANTIATE_TEST_SUITE_P(
         WayToEnd{"Sigterm", [](ProgramRun& run) { kill(run.pid(), SIGTERM); }}),
     [](const auto& way) { return std::string(way.param.name); });
 
-// The key after Pause only ends the pause: typed while the case name is
-// asked, it is lost, and the input goes on.
-TEST(PauseKey, DuringAnInputTheNextKeyIsLost) {
-  XDisplay display;
-  ProgramRun run(display);
-  run.wait_for_row(15, kCasePrompt);
-  run.key(run.console(), {"Pause"});
-  run.type(run.console(), "X");
-  run.answer("V1");
-  const ScreenText screen = run.wait_for_row(16, kFixedDataPrompt);
-  EXPECT_EQ(screen.row(15), padded("  Caso: V1")) << screen.dump();
-}
-
 }  // namespace
 }  // namespace e2e

@@ -17,7 +17,7 @@ TEST(BoxExchange, AskWaitsForTheMainThreadsAnswer) {
   BoxExchange exchange([&] { ++wakes; });
   for (const std::optional<std::size_t> answer : {std::optional<std::size_t>(1), {}}) {
     auto asked = std::async(std::launch::async, [&] {
-      return exchange.ask({"Unhandled Error #70", "text", {"Yes", "No"}});
+      return exchange.ask({"Unhandled Error #70", "text", kYesNoButtons});
     });
     std::optional<BoxRequest> request;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -69,8 +69,12 @@ TEST(KeyTranslation, TypesTextAsCodePageBytes) {
   EXPECT_EQ(typed("V1"), (Bytes{'V', '1'}));
   EXPECT_EQ(typed("a\u00E7\u00E9"), (Bytes{'a', 0x87, 0x82}));  // aç é
   EXPECT_EQ(typed("\u2554\u2550"), (Bytes{0xC9, 0xCD}));        // three-byte UTF-8
-  // Characters the code page lacks are dropped, the rest kept.
-  EXPECT_EQ(typed("x\u00E3\u20AC\U0001F600y"), (Bytes{'x', 'y'}));
+  // Portuguese letters the code page lacks lose their accent, the others keep it.
+  EXPECT_EQ(typed("ãõÃÕÁÀÂÊÍÓÔÚ"), typed("aoAOAAAEIOOU"));
+  EXPECT_EQ(typed("áàâêíóôúüÉÇ"),
+            (Bytes{0xA0, 0x85, 0x83, 0x88, 0xA1, 0xA2, 0x93, 0xA3, 0x81, 0x90, 0x80}));
+  // Other characters it lacks are dropped, the rest kept.
+  EXPECT_EQ(typed("x\u00C8\u20AC\U0001F600y"), (Bytes{'x', 'y'}));
 }
 
 TEST(KeyTranslation, DropsMalformedText) {

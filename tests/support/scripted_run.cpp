@@ -25,15 +25,15 @@ class ScriptedFrontend final : public console::Frontend {
 
   void attach(console::RunControl& run) { run_ = &run; }
 
-  console::BoxAnswer ask_yes_no(const std::string& caption, const std::string& text) override {
-    boxes.push_back({caption, text, false});
+  console::BoxAnswer ask_yes_no(std::string_view caption, std::string_view text) override {
+    boxes.push_back({std::string(caption), std::string(text), false});
     const BoxReply reply = next_ < replies_.size() ? replies_[next_++] : BoxReply{};
     if (reply.close_window_first) run_->close_window();
     return reply.answer;
   }
 
-  void show_critical(const std::string& caption, const std::string& text) override {
-    boxes.push_back({caption, text, true});
+  void show_critical(std::string_view caption, std::string_view text) override {
+    boxes.push_back({std::string(caption), std::string(text), true});
   }
 
   void wake() override {}
