@@ -1,20 +1,23 @@
 #include "frontend/box_window.h"
 
+#include "frontend/memory_guard.h"
+
 namespace frontend {
 
 std::unique_ptr<BoxWindow> BoxWindow::open(const BoxRequest& request) {
-  MessageBox box(request.text, {request.buttons.begin(), request.buttons.end()});
-  auto window = PixelWindow::open(std::string(request.caption), box.width(), box.height(),
-                                  SDL_WINDOW_ALWAYS_ON_TOP);
-  if (!window) return nullptr;
-  std::unique_ptr<BoxWindow> box_window(new BoxWindow(std::move(window), std::move(box)));
-  box_window->repaint();
-  box_window->window_->raise_and_focus();
-  return box_window;
+  // The window last: a refusal of memory then has no window to take down.
+  std::unique_ptr<BoxWindow> made(new BoxWindow(request));
+  made->window_ = PixelWindow::open(std::string(request.caption), made->box_.width(),
+                                    made->box_.height(), SDL_WINDOW_ALWAYS_ON_TOP);
+  if (!made->window_) return nullptr;
+  made->repaint();
+  made->window_->raise_and_focus();
+  lift_memory_deadline();
+  return made;
 }
 
-BoxWindow::BoxWindow(std::unique_ptr<PixelWindow> window, MessageBox box)
-    : window_(std::move(window)), box_(std::move(box)) {}
+BoxWindow::BoxWindow(const BoxRequest& request)
+    : box_(request.text, {request.buttons.begin(), request.buttons.end()}) {}
 
 void BoxWindow::repaint() {
   box_.paint(window_->buffer());

@@ -24,7 +24,7 @@ class BoxWindow {
   std::optional<std::size_t> handle(const SDL_Event& event);
 
  private:
-  BoxWindow(std::unique_ptr<PixelWindow> window, MessageBox box);
+  explicit BoxWindow(const BoxRequest& request);
   void repaint();
   std::optional<std::size_t> handle_key(const SDL_Keysym& key);
 

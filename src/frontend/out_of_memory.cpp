@@ -1,8 +1,5 @@
 #include "frontend/out_of_memory.h"
 
-#include <X11/Xlib.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -25,13 +22,6 @@ void wait_for_answer(BoxWindow& box) {
   }
 }
 
-XIOErrorHandler usual_connection_handler = nullptr;
-
-int on_connection_lost(Display* display) {
-  if (errno == ENOMEM) std::_Exit(EXIT_SUCCESS);
-  return usual_connection_handler(display);
-}
-
 }  // namespace
 
 void end_out_of_memory(std::unique_ptr<BoxWindow> open_box) {
@@ -43,10 +33,6 @@ void end_out_of_memory(std::unique_ptr<BoxWindow> open_box) {
     // Not even the box can be made.
   }
   std::_Exit(EXIT_SUCCESS);
-}
-
-void catch_x11_out_of_memory() {
-  usual_connection_handler = XSetIOErrorHandler(on_connection_lost);
 }
 
 }  // namespace frontend

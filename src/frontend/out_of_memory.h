@@ -13,9 +13,4 @@ namespace frontend {
 // no buffer, so it already holds all that was written.
 [[noreturn]] void end_out_of_memory(std::unique_ptr<BoxWindow> open_box = nullptr);
 
-// Xlib gives up its connection when it is refused memory, and exits with code
-// 1. From this call on that is an end out of memory too, with exit code 0 and,
-// for want of a connection, no box.
-void catch_x11_out_of_memory();
-
 }  // namespace frontend

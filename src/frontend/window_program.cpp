@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "frontend/memory_guard.h"
 #include "frontend/out_of_memory.h"
 #include "frontend/pixel_window.h"
 #include "frontend/program_folder.h"
@@ -65,7 +66,7 @@ int run_window_program(console::Session::Routine routine) {
                  SDL_GetError());
     return kFailure;
   }
-  catch_x11_out_of_memory();
+  guard_against_exhausted_memory();
   std::unique_ptr<PixelWindow> window;  // outlives a refusal: closing it takes memory
   try {
     window = PixelWindow::open("", kScreenWidth, kScreenHeight, 0);

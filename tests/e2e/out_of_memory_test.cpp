@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "expected.h"
 #include "message_boxes.h"
@@ -18,11 +19,11 @@ void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.trigge
 
 class OutOfMemory : public ::testing::TestWithParam<Refusal> {
  protected:
-  void refuse_memory() { std::ofstream trigger(run.folder() / GetParam().trigger); }
+  void refuse_memory(const char* trigger) { std::ofstream file(run.folder() / trigger); }
 
-  void expect_the_end() {
-    if (GetParam().caption != nullptr) {
-      const Window box = expect_box(run, GetParam().caption, {"Out of memory"});
+  void expect_the_end(const char* caption) {
+    if (caption != nullptr) {
+      const Window box = expect_box(run, caption, {"Out of memory"});
       EXPECT_EQ(display.windows_of(run.pid()).size(), 2u) << "the console and one box";
       run.key(box, {"Return"});
     }
@@ -40,11 +41,11 @@ TEST_P(OutOfMemoryInAnInput, EndsWithZeroAndKeepsTheReport) {
   run.answer("s");
   run.answer("n");
   run.wait_for_row(24, kMoreCasesPrompt);
-  refuse_memory();
+  refuse_memory(GetParam().trigger);
   // Sixteen blanks are too long for a string's own storage. Nothing that is
   // typed can answer the box, which may take the keyboard meanwhile.
   run_command({"xdotool", "key", "Tab", "Tab"});
-  expect_the_end();
+  expect_the_end(GetParam().caption);
   EXPECT_EQ(run.report_file(), report_case("V1"));
 }
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, OutOfMemoryInAnInput,
                          ::testing::Values(Refusal{"refuse-routine", "Critical Error #1"},
                                            Refusal{"refuse-window-once", "Critical Error #2"},
                                            Refusal{"refuse-own-code", nullptr},
-                                           Refusal{"refuse-all", nullptr}));
+                                           Refusal{"refuse-libraries", nullptr}));
 
 using OutOfMemoryForAnErrorDisplay = OutOfMemory;
 
@@ -60,14 +61,40 @@ using OutOfMemoryForAnErrorDisplay = OutOfMemory;
 // display that the window has no memory to make.
 TEST_P(OutOfMemoryForAnErrorDisplay, EndsWithZero) {
   const Window box = provoke_write_error(run);
-  refuse_memory();
+  refuse_memory(GetParam().trigger);
   run.key(box, {"Return"});
-  expect_the_end();
+  expect_the_end(GetParam().caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, OutOfMemoryForAnErrorDisplay,
                          ::testing::Values(Refusal{"refuse-routine", nullptr},
                                            Refusal{"refuse-window-once", "Critical Error #2"}));
+
+// With no key typed, Xlib is first refused when it sends the cursor's blink.
+TEST_F(OutOfMemory, XlibRefusedWhileItDrawsIsNoAbort) {
+  run.wait_for_row(15, kCasePrompt);
+  refuse_memory("refuse-libraries");
+  expect_the_end(nullptr);
+}
+
+TEST_F(OutOfMemory, AWindowThatIsStuckDoesNotHoldUpTheEnd) {
+  run.wait_for_row(15, kCasePrompt);
+  refuse_memory("refuse-routine");
+  // The bell pauses keep the routine from the Tabs until the server is silent.
+  run.key(run.console(), {"ctrl+g", "ctrl+g", "ctrl+g", "ctrl+g", "ctrl+g", "ctrl+g", "ctrl+g",
+                          "ctrl+g", "ctrl+g", "ctrl+g", "ctrl+g", "ctrl+g", "x", "Tab", "Tab"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the window takes the keys
+  display.stop_serving_others();
+  expect_the_end(nullptr);
+}
+
+TEST_F(OutOfMemory, TheBoxWaitsForItsAnswerBeyondThatDeadline) {
+  run.wait_for_row(15, kCasePrompt);
+  refuse_memory("refuse-routine");
+  run.key(run.console(), {"Tab", "Tab"});
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  expect_the_end("Critical Error #1");
+}
 
 }  // namespace
 }  // namespace e2e

@@ -177,6 +177,11 @@ void XDisplay::click_close_button(Window window) {
   XSync(connection_, False);
 }
 
+void XDisplay::stop_serving_others() {
+  XGrabServer(connection_);
+  XSync(connection_, False);
+}
+
 void XDisplay::press_break_key(Window window) {
   // The server's keyboard has Break only as Ctrl+Pause; give a free keycode
   // a Break of its own, as keyboards with a Break key have.

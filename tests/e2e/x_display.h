@@ -54,6 +54,8 @@ class XDisplay {
   void click_close_button(Window window);
   // A key whose own keysym is Break, pressed in the window.
   void press_break_key(Window window);
+  // From now on the server leaves every other client's requests unanswered.
+  void stop_serving_others();
 
  private:
   std::string property_text(Window window, const char* name);
