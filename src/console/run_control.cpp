@@ -5,12 +5,6 @@
 
 namespace console {
 
-namespace {
-
-unsigned bit(RoutinePhase phase) { return 1u << static_cast<unsigned>(phase); }
-
-}  // namespace
-
 void RunControl::press_key(Key key) {
   {
     std::lock_guard lock(mutex_);
@@ -36,31 +30,24 @@ void RunControl::press_pause() {
   changed_.notify_all();
 }
 
-void RunControl::press_break() {
-  stop_request_ = true;
-  request_end();
-}
-
-void RunControl::close_window() { request_end(); }
-
 void RunControl::request_end() {
   {
     std::lock_guard lock(mutex_);
     end_request_ = true;
     check_request_.store(true, std::memory_order_release);
-    if (phase_ == RoutinePhase::waiting_for_key) set_phase(RoutinePhase::running);
+    if (phase_ != RoutinePhase::stopped) set_phase(RoutinePhase::running);
   }
   changed_.notify_all();
 }
 
-RoutinePhase RunControl::phase() const {
+bool RunControl::routine_has_stopped() const {
   std::lock_guard lock(mutex_);
-  return phase_;
+  return phase_ == RoutinePhase::stopped;
 }
 
-RoutinePhase RunControl::wait_for_phase(unsigned phases, std::chrono::milliseconds timeout) {
+RoutinePhase RunControl::wait_until_idle(std::chrono::milliseconds timeout) {
   std::unique_lock lock(mutex_);
-  changed_.wait_for(lock, timeout, [&] { return (bit(phase_) & phases) != 0; });
+  changed_.wait_for(lock, timeout, [&] { return phase_ != RoutinePhase::running; });
   return phase_;
 }
 
@@ -112,25 +99,14 @@ void RunControl::report_runtime_error(std::uint32_t action) {
     // No memory even for the display itself: the run ends without a box.
     end_run();
   }
-  {
-    std::lock_guard lock(mutex_);
-    set_phase(RoutinePhase::in_box);
-  }
-  changed_.notify_all();
-  const BoxAnswer answer = frontend_.ask_yes_no(caption, text);
-  {
-    std::lock_guard lock(mutex_);
-    set_phase(RoutinePhase::running);
-  }
-  if (answer == BoxAnswer::no) end_run();
+  if (frontend_.ask_yes_no(caption, text) == BoxAnswer::no) end_run();
   pending_error_ = ErrorCode::none;
 }
 
 void RunControl::stop_program_thread() { throw RoutineStopped{}; }
 
 void RunControl::end_run() {
-  stop_request_ = true;
-  frontend_.wake();
+  request_end();
   stop_program_thread();
 }
 

@@ -15,7 +15,7 @@
 namespace console {
 
 // Where the routine's thread is, as the platform (and a test) can see it.
-enum class RoutinePhase { running, waiting_for_key, paused, in_box, stopped };
+enum class RoutinePhase { running, waiting_for_key, paused, stopped };
 
 // Thrown by stop_program_thread: unwinds the routine's thread to its entry,
 // which marks it stopped. Nothing in the routine catches it.
@@ -33,16 +33,13 @@ class RunControl {
   // A typed key. While a pause is requested the key only ends the pause.
   void press_key(Key key);
   void press_pause();
-  // Ctrl+Break: the stop request, and the end of the run.
-  void press_break();
-  // The window's close button: the end of the run.
-  void close_window();
-  bool stop_requested() const { return stop_request_.load(); }
-  bool routine_has_stopped() const { return phase() == RoutinePhase::stopped; }
-  RoutinePhase phase() const;
-  // Blocks until the routine's phase is one of `phases` (a bit set of
-  // 1 << phase), or the timeout passes; returns the phase then.
-  RoutinePhase wait_for_phase(unsigned phases, std::chrono::milliseconds timeout);
+  // Ends the run (Ctrl+Break, the close button): the routine stops at its next
+  // action check, or at once where it waits for a key.
+  void request_end();
+  bool routine_has_stopped() const;
+  // Blocks until the routine waits for a key, is paused or has stopped, or the
+  // timeout passes; the phase then.
+  RoutinePhase wait_until_idle(std::chrono::milliseconds timeout);
   // Called by the routine thread's entry once the routine has unwound.
   void mark_stopped();
 
@@ -56,7 +53,7 @@ class RunControl {
   bool error_pending() const { return pending_error_ != ErrorCode::none; }
   bool end_requested() const { return end_request_.load(); }
   [[noreturn]] void stop_program_thread();
-  // Sets the stop request and stops the routine's thread.
+  // The routine's own end of the run: requests it and stops the thread.
   [[noreturn]] void end_run();
 
   // The next typed key; blocks while there is none. Empty once the run is ending.
@@ -65,7 +62,6 @@ class RunControl {
   void pause_for(std::chrono::milliseconds duration);
 
  private:
-  void request_end();
   void set_phase(RoutinePhase phase);  // with mutex_ held
   void report_runtime_error(std::uint32_t action);
 
@@ -78,7 +74,6 @@ class RunControl {
   ErrorCode pending_error_ = ErrorCode::none;  // the routine's thread alone
   std::atomic<bool> check_request_{false};
   std::atomic<bool> pause_request_{false};
-  std::atomic<bool> stop_request_{false};
   std::atomic<bool> end_request_{false};
 };
 

@@ -17,7 +17,7 @@ Session::Session(Frontend& frontend, std::unique_ptr<FileSystem> file_system)
 
 Session::~Session() {
   if (thread_.joinable()) {
-    run_.close_window();
+    run_.request_end();
     thread_.join();
   }
 }

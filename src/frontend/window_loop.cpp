@@ -33,7 +33,7 @@ void WindowLoop::run() {
   try {
     serve_routine();
   } catch (const std::bad_alloc&) {
-    session_.run_control().close_window();  // the routine goes no further behind the box
+    session_.run_control().request_end();  // the routine goes no further behind the box
     end_out_of_memory(std::move(box_));
   }
 }
@@ -44,7 +44,7 @@ void WindowLoop::serve_routine() {
     // Taken before the run's state is read, so that a later change wakes
     // the wait below.
     frontend_.take_wakes();
-    if (quit_signal_caught()) session_.run_control().close_window();
+    if (quit_signal_caught()) session_.run_control().request_end();
     serve_box_request();
     draw();
     if (session_.run_control().routine_has_stopped()) return;
@@ -55,13 +55,7 @@ void WindowLoop::serve_routine() {
 }
 
 void WindowLoop::wait_for_first_screen() {
-  using console::RoutinePhase;
-  unsigned settled = 0;
-  for (const RoutinePhase phase : {RoutinePhase::waiting_for_key, RoutinePhase::paused,
-                                   RoutinePhase::in_box, RoutinePhase::stopped}) {
-    settled |= 1u << static_cast<unsigned>(phase);
-  }
-  session_.run_control().wait_for_phase(settled, kFirstScreenPatience);
+  session_.run_control().wait_until_idle(kFirstScreenPatience);
 }
 
 void WindowLoop::wait() {
@@ -75,17 +69,13 @@ void WindowLoop::wait() {
 
 void WindowLoop::handle(const SDL_Event& event) {
   console::RunControl& run = session_.run_control();
-  if (event.type == SDL_QUIT) {
-    run.close_window();
+  // The break key counts whichever window has the keyboard.
+  if (event.type == SDL_QUIT || is_ctrl_break(event)) {
+    run.request_end();
     return;
   }
   if (event.type == SDL_SYSWMEVENT) {
     if (const auto key = x11_key(*event.syswm.msg)) handle_x11_key(*key);
-    return;
-  }
-  // The break key counts whichever window has the keyboard.
-  if (is_ctrl_break(event)) {
-    run.press_break();
     return;
   }
   const Uint32 window = window_of(event);
@@ -96,7 +86,7 @@ void WindowLoop::handle(const SDL_Event& event) {
   if (window != console_.id()) return;
   switch (event.type) {
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) run.close_window();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) run.request_end();
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED && drawn_version_ != 0) {
         console_.present();
       }
@@ -117,7 +107,7 @@ void WindowLoop::handle(const SDL_Event& event) {
 
 void WindowLoop::handle_x11_key(const X11Key& key) {
   if (key.kind == X11Key::Kind::break_press) {
-    session_.run_control().press_break();
+    session_.run_control().request_end();
   } else if (key.window == x11_.window) {
     keyboard_.x11_event(key.kind);
   }

@@ -1,10 +1,12 @@
 // The calculator's dialogue on the screen, played through the headless front
 // end: what the engineer sees row by row, and how each answer steers the run.
+#include <fpu_control.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "calculator/flexure_calculator.h"
 #include "calculator/heading_texts.h"
 #include "support/scripted_run.h"
 #include "support/temp_directory.h"
@@ -13,6 +15,7 @@ namespace {
 
 using test_support::line;
 using test_support::row_text;
+using test_support::RunEnd;
 using test_support::RunOutcome;
 using test_support::Script;
 using test_support::trimmed_row;
@@ -57,7 +60,7 @@ class CaseDialogue : public testing::Test {
 
 TEST_F(CaseDialogue, StartsWithTheHeadingBoxOnAClearedBlueScreen) {
   const RunOutcome run = play({});
-  ASSERT_TRUE(run.routine_stopped);
+  EXPECT_EQ(RunEnd::left_waiting, run.end);
   EXPECT_EQ(0, run.exit_code);
   const console::DisplaySnapshot& shown = run.final_display;
   EXPECT_EQ(" TORVEX318", shown.title);
@@ -162,6 +165,29 @@ TEST_F(CaseDialogue, DeclinedFixedDataKeepTheLastEnteredOnes) {
   EXPECT_EQ("   Afc(cm2)= 2.431412", rows[11]);
 }
 
+TEST_F(CaseDialogue, EnterAloneClearsWhatTheCaseBeforeTyped) {
+  std::vector<UserEvent> events = worked_case("20");
+  // The second case: Enter alone at x, then at the more-cases question.
+  for (const char* answer : {"n", "s", "V2", "n", "", ""}) events.push_back(line(answer));
+  const RunOutcome run = play(events);
+  const auto rows = rows_from(run.final_display.screen, "  Caso: V2");
+  ASSERT_GE(rows.size(), 6u);
+  EXPECT_EQ("  Epfc > 1.5 % , aumente x", rows[5]) << "x is 0, not the 20 of the case before";
+  EXPECT_EQ(RunEnd::by_itself, run.end) << "the answer is empty, not the s of the case before";
+}
+
+TEST_F(CaseDialogue, ComputesInExtendedPrecisionWhateverItsThreadBeganWith) {
+  Script script;
+  script.events = {line("P"), line("s"), line("20"), line("62.7"), line("16")};
+  script.routine = [](console::Console& console) {
+    const fpu_control_t double_precision = (_FPU_DEFAULT & ~_FPU_EXTENDED) | _FPU_DOUBLE;
+    _FPU_SETCW(double_precision);
+    calculator::run_flexure_calculator(console);
+  };
+  const RunOutcome run = test_support::run_script(std::move(script));
+  EXPECT_EQ("   Epfc(%)= 1.021562", trimmed_row(run.final_display.screen, 20));
+}
+
 TEST_F(CaseDialogue, TypedLinesEchoOnlyWhatTheFieldKeeps) {
   // Backspace takes a byte back, Tab fills to the next multiple of eight, the
   // bell byte is not stored; a plus sign, a blank and a letter in a number
@@ -219,7 +245,7 @@ TEST_P(MoreCasesAnswer, OnlyALowerCaseSGoesOn) {
   std::vector<UserEvent> events = worked_case("8");
   events.push_back(type(std::string(GetParam().answer) + "\r"));
   const RunOutcome run = play(events);
-  ASSERT_TRUE(run.routine_stopped);
+  EXPECT_EQ(GetParam().skips_or_goes_on ? RunEnd::left_waiting : RunEnd::by_itself, run.end);
   EXPECT_EQ(0, run.exit_code);
   const bool asks_next_case = trimmed_row(run.final_display.screen, 24) == "  Caso:";
   EXPECT_EQ(GetParam().skips_or_goes_on, asks_next_case) << "answer [" << GetParam().answer << "]";
@@ -232,15 +258,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, MoreCasesAnswer,
                                          AnswerCase{"n", false}, AnswerCase{"N", false},
                                          AnswerCase{"", false}));
 
-TEST_F(CaseDialogue, EndingKeysStopTheRunWhileAnInputWaits) {
-  for (const UserEvent& end : {test_support::ctrl_break(), test_support::close_window()}) {
-    const RunOutcome run = play({line("V1"), type("s"), end, line("ignored")});
-    ASSERT_TRUE(run.routine_stopped);
-    EXPECT_EQ(0, run.exit_code);
-    EXPECT_EQ(3u, run.before_event.size()) << "events after the end are not delivered";
-    EXPECT_EQ("  Deseja incluir dados fixos (s/n) ? s", trimmed_row(run.final_display.screen, 16));
-    EXPECT_EQ("", trimmed_row(run.final_display.screen, 17));
-  }
+TEST_F(CaseDialogue, ClosingTheWindowStopsTheRunWhileAnInputWaits) {
+  const RunOutcome run =
+      play({line("V1"), type("s"), test_support::close_window(), line("ignored")});
+  EXPECT_EQ(RunEnd::closed, run.end);
+  EXPECT_EQ(0, run.exit_code);
+  EXPECT_EQ(3u, run.before_event.size()) << "events after the end are not delivered";
+  EXPECT_EQ("  Deseja incluir dados fixos (s/n) ? s", trimmed_row(run.final_display.screen, 16));
+  EXPECT_EQ("", trimmed_row(run.final_display.screen, 17));
 }
 
 TEST_F(CaseDialogue, PauseHoldsTheRunAtItsNextCheckAndLosesTheKeyThatEndsIt) {

@@ -16,6 +16,7 @@ namespace {
 
 using test_support::BoxReply;
 using test_support::line;
+using test_support::RunEnd;
 using test_support::RunOutcome;
 using test_support::Script;
 using test_support::ShownBox;
@@ -65,14 +66,15 @@ std::vector<UserEvent> worked_case_saved(const std::string& save, const std::str
 
 class ReportFileRun : public testing::Test {
  protected:
-  RunOutcome play(std::vector<UserEvent> events, std::vector<BoxReply> replies = {},
+  // Plays the events and checks that the run ends in the way given.
+  RunOutcome play(RunEnd end, std::vector<UserEvent> events, std::vector<BoxReply> replies = {},
                   std::unique_ptr<console::FileSystem> file_system = nullptr) {
     Script script;
     script.events = std::move(events);
     script.box_replies = std::move(replies);
     script.file_system = std::move(file_system);
     RunOutcome run = test_support::run_script(std::move(script));
-    EXPECT_TRUE(run.routine_stopped);
+    EXPECT_EQ(end, run.end);
     EXPECT_EQ(0, run.exit_code);
     return run;
   }
@@ -83,7 +85,7 @@ class ReportFileRun : public testing::Test {
 TEST_F(ReportFileRun, WritesTheCaseWithoutHeadingByteForByte) {
   std::vector<UserEvent> events = worked_case_saved("s", "n");
   events.push_back(line("n"));
-  const RunOutcome run = play(events);
+  const RunOutcome run = play(RunEnd::by_itself, events);
   EXPECT_EQ(events.size(), run.before_event.size()) << "the run ends by its own answer";
 
   const std::string expected =
@@ -119,7 +121,7 @@ TEST_F(ReportFileRun, AppendsSeveralCasesAfterExistingBytes) {
       line("B"), line("s"), line("20"), line("50"), line("20"), line(""), line("sim"), line("s"),
       // Fixed data declined: the last entered ones are written; a name with a comma.
       line("\"C, 2\""), line("N"), line("10"), line("S"), line("N"), line("n")};
-  play(events);
+  play(RunEnd::by_itself, events);
 
   const std::string expected =
       "earlier notes, no line end" + kHeading + case_lines("B", kWorkedNumbers) +
@@ -129,7 +131,7 @@ TEST_F(ReportFileRun, AppendsSeveralCasesAfterExistingBytes) {
 }
 
 TEST_F(ReportFileRun, FirstCaseWithoutFixedDataRecordsZerosAndAnEmptyName) {
-  play({line(""), line("n"), line("10"), line("s"), line("n"), line("n")});
+  play(RunEnd::by_itself, {line(""), line("n"), line("10"), line("s"), line("n"), line("n")});
   EXPECT_EQ(case_lines("", {" 0", " 0", " 0", " 10", " 8", " 0", "-4", " 0", "-.35", "-79.8",
                             " 0"}),
             test_support::read_file(kReport));
@@ -153,7 +155,7 @@ TEST_P(SaveAnswer, OnlyOneLetterNDeclines) {
   std::vector<UserEvent> events = worked_case_saved(a.save, a.heading);
   if (!a.saved) events.pop_back();  // no heading question is asked
   events.push_back(line("n"));
-  play(events);
+  play(RunEnd::by_itself, events);
   const std::string expected =
       a.saved ? (a.with_heading ? kHeading : "") + case_lines("V1", kWorkedNumbers) : "";
   EXPECT_EQ(expected, test_support::read_file(kReport))
@@ -190,7 +192,7 @@ TEST_F(ReportFileRun, AFileThatMayNotBeWrittenShowsEveryFailedAction) {
   std::filesystem::create_directory(kReport);  // a folder in the report file's place
   for (const bool with_heading : {true, false}) {
     SCOPED_TRACE(with_heading ? "with heading" : "without heading");
-    const RunOutcome run = play(worked_case_saved("s", with_heading ? "s" : "n"));
+    const RunOutcome run = play(RunEnd::left_waiting, worked_case_saved("s", with_heading ? "s" : "n"));
     EXPECT_EQ(expected_boxes(70, with_heading), run.boxes);
     EXPECT_EQ(" Voltar para calcular mais casos (s/n)?",
               trimmed_row(run.final_display.screen, 24));
@@ -201,7 +203,7 @@ TEST_F(ReportFileRun, AFileThatMayNotBeWrittenShowsEveryFailedAction) {
 TEST_F(ReportFileRun, NoInTheErrorDisplayEndsTheRunAtOnce) {
   std::filesystem::create_directory(kReport);
   const RunOutcome run =
-      play(worked_case_saved("s", "s"), {BoxReply{}, BoxReply{}, {console::BoxAnswer::no}});
+      play(RunEnd::by_itself, worked_case_saved("s", "s"), {BoxReply{}, BoxReply{}, {console::BoxAnswer::no}});
   EXPECT_EQ(3u, run.boxes.size());
   EXPECT_EQ(" Imprimir cabecalho (s/n)? s", trimmed_row(run.final_display.screen, 23));
   EXPECT_EQ("", trimmed_row(run.final_display.screen, 24));
@@ -209,7 +211,7 @@ TEST_F(ReportFileRun, NoInTheErrorDisplayEndsTheRunAtOnce) {
 
 TEST_F(ReportFileRun, ClosingTheWindowDuringAnErrorDisplayEndsAfterTheAnswer) {
   std::filesystem::create_directory(kReport);
-  const RunOutcome run = play(worked_case_saved("s", "s"), {{console::BoxAnswer::yes, true}});
+  const RunOutcome run = play(RunEnd::closed, worked_case_saved("s", "s"), {{console::BoxAnswer::yes, true}});
   // Yes goes on to the heading question, whose input returns at once.
   EXPECT_EQ(1u, run.boxes.size());
   EXPECT_EQ(" Imprimir cabecalho (s/n)?", trimmed_row(run.final_display.screen, 24));
@@ -217,7 +219,7 @@ TEST_F(ReportFileRun, ClosingTheWindowDuringAnErrorDisplayEndsAfterTheAnswer) {
 
 TEST_F(ReportFileRun, ABoxThatCannotBeShownCountsAsYes) {
   std::filesystem::create_directory(kReport);
-  const RunOutcome run = play(worked_case_saved("s", "n"),
+  const RunOutcome run = play(RunEnd::left_waiting, worked_case_saved("s", "n"),
                               std::vector<BoxReply>(17, {console::BoxAnswer::not_shown}));
   EXPECT_EQ(17u, run.boxes.size());
   EXPECT_EQ(" Voltar para calcular mais casos (s/n)?", trimmed_row(run.final_display.screen, 24));
@@ -229,7 +231,7 @@ TEST_F(ReportFileRun, AFullDiskMidwayKeepsTheLabelAndRunsOnIntoTheNextLine) {
   std::vector<UserEvent> events = worked_case_saved("s", "n");
   events.push_back(line("n"));
   const RunOutcome run =
-      play(events, {}, test_support::make_faulty_file_system({0, ENOSPC, room, 1, 0}));
+      play(RunEnd::by_itself, events, {}, test_support::make_faulty_file_system({0, ENOSPC, room, 1, 0}));
   ASSERT_EQ(1u, run.boxes.size());
   EXPECT_EQ("Unhandled Error #75", run.boxes[0].caption);
   EXPECT_EQ("Line: 118 (in main module)\nPath/File access error\nContinue?", run.boxes[0].text);
@@ -242,7 +244,7 @@ TEST_F(ReportFileRun, AFullDiskMidwayKeepsTheLabelAndRunsOnIntoTheNextLine) {
 TEST_F(ReportFileRun, WritesThatRunShortLoseNoByte) {
   std::vector<UserEvent> events = worked_case_saved("s", "s");
   events.push_back(line("n"));
-  const RunOutcome run = play(events, {}, test_support::make_faulty_file_system({0, 0, 0, 0, 1}));
+  const RunOutcome run = play(RunEnd::by_itself, events, {}, test_support::make_faulty_file_system({0, 0, 0, 0, 1}));
   EXPECT_TRUE(run.boxes.empty());
   EXPECT_EQ(kHeading + case_lines("V1", kWorkedNumbers), test_support::read_file(kReport));
 }
@@ -250,7 +252,7 @@ TEST_F(ReportFileRun, WritesThatRunShortLoseNoByte) {
 TEST_F(ReportFileRun, ClosingTheWindowAtTheHeadingQuestionLeavesANewFileEmpty) {
   std::vector<UserEvent> events = worked_case_saved("s", "");
   events.back() = test_support::close_window();
-  play(events);
+  play(RunEnd::closed, events);
   ASSERT_TRUE(std::filesystem::exists(kReport));
   EXPECT_EQ(0u, std::filesystem::file_size(kReport));
 }

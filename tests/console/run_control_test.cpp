@@ -32,8 +32,6 @@ class RecordingFrontend final : public Frontend {
   std::vector<std::string> boxes;
 };
 
-unsigned only(RoutinePhase phase) { return 1u << static_cast<unsigned>(phase); }
-
 TEST(RunControl, ChecksOnlyOnRequest) {
   RecordingFrontend frontend;
   RunControl run(frontend);
@@ -77,7 +75,7 @@ TEST(RunControl, NoInTheErrorDisplayStopsTheRoutine) {
   RunControl run(frontend);
   run.raise_runtime_error(ErrorCode::path_not_found);
   EXPECT_THROW(run.after_statement_check(97), RoutineStopped);
-  EXPECT_TRUE(run.stop_requested());
+  EXPECT_TRUE(run.end_requested());
 }
 
 TEST(RunControl, ABoxThatCannotBeShownGoesOnLikeYes) {
@@ -87,34 +85,34 @@ TEST(RunControl, ABoxThatCannotBeShownGoesOnLikeYes) {
   run.raise_runtime_error(ErrorCode::device_unavailable);
   run.after_statement_check(97);
   EXPECT_FALSE(run.error_pending());
-  EXPECT_FALSE(run.stop_requested());
+  EXPECT_FALSE(run.end_requested());
 }
 
 TEST(RunControl, TheEndRequestStopsTheRoutineAtItsCheckAndInItsInput) {
   RecordingFrontend frontend;
   RunControl run(frontend);
   run.press_key({'a', false});
-  run.close_window();
+  run.request_end();
   EXPECT_EQ(std::nullopt, run.next_key()) << "type-ahead is abandoned";
   EXPECT_TRUE(run.check_requested());
   EXPECT_THROW(run.after_statement_check(30), RoutineStopped);
-  EXPECT_FALSE(run.stop_requested()) << "the close button is no stop request";
 }
 
-TEST(RunControl, BreakIsAStopRequestThatEndsTheRun) {
+TEST(RunControl, TheEndRequestGoesBeforeAPendingErrorsDisplay) {
   RecordingFrontend frontend;
   RunControl run(frontend);
-  run.press_break();
-  EXPECT_TRUE(run.stop_requested());
+  run.raise_runtime_error(ErrorCode::permission_denied);
+  run.request_end();
   EXPECT_THROW(run.after_statement_check(2), RoutineStopped);
+  EXPECT_TRUE(frontend.boxes.empty());
 }
 
 TEST(RunControl, AnInputWaitingForAKeyWakesForTheEnd) {
   RecordingFrontend frontend;
   RunControl run(frontend);
   auto key = std::async(std::launch::async, [&] { return run.next_key(); });
-  ASSERT_EQ(RoutinePhase::waiting_for_key, run.wait_for_phase(only(RoutinePhase::waiting_for_key), 10s));
-  run.close_window();
+  ASSERT_EQ(RoutinePhase::waiting_for_key, run.wait_until_idle(10s));
+  run.request_end();
   EXPECT_EQ(std::nullopt, key.get());
 }
 
@@ -123,7 +121,7 @@ TEST(RunControl, PauseHoldsTheCheckUntilAKeyWhichIsLost) {
   RunControl run(frontend);
   run.press_pause();
   std::thread routine([&] { run.after_statement_check(5); });
-  ASSERT_EQ(RoutinePhase::paused, run.wait_for_phase(only(RoutinePhase::paused), 10s));
+  ASSERT_EQ(RoutinePhase::paused, run.wait_until_idle(10s));
   run.press_key({'a', false});
   routine.join();
   run.press_key({'b', false});
@@ -134,7 +132,7 @@ TEST(RunControl, PauseWhileAnInputWaitsLosesOnlyTheNextKey) {
   RecordingFrontend frontend;
   RunControl run(frontend);
   auto key = std::async(std::launch::async, [&] { return run.next_key(); });
-  ASSERT_EQ(RoutinePhase::waiting_for_key, run.wait_for_phase(only(RoutinePhase::waiting_for_key), 10s));
+  ASSERT_EQ(RoutinePhase::waiting_for_key, run.wait_until_idle(10s));
   run.press_pause();
   run.press_key({'a', false});
   run.press_key({'b', false});
@@ -145,17 +143,17 @@ TEST(RunControl, PauseWhileAnInputWaitsLosesOnlyTheNextKey) {
 TEST(RunControl, TheBellPauseEndsEarlyWhenTheRunEnds) {
   RecordingFrontend frontend;
   RunControl run(frontend);
-  run.close_window();
-  const auto start = std::chrono::steady_clock::now();
-  run.pause_for(1h);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1min);
+  auto pause = std::async(std::launch::async, [&] { run.pause_for(30s); });
+  EXPECT_EQ(std::future_status::timeout, pause.wait_for(200ms)) << "it did not wait at all";
+  run.request_end();
+  EXPECT_EQ(std::future_status::ready, pause.wait_for(15s));
 }
 
 TEST(Session, OutOfMemoryShowsTheCriticalBoxAndEndsWithExitCodeZero) {
   test_support::Script script;
   script.routine = [](Console&) { throw std::bad_alloc(); };
   const test_support::RunOutcome run = test_support::run_script(std::move(script));
-  ASSERT_TRUE(run.routine_stopped);
+  EXPECT_EQ(test_support::RunEnd::by_itself, run.end);
   EXPECT_EQ(0, run.exit_code);
   ASSERT_EQ(1u, run.boxes.size());
   EXPECT_EQ((test_support::ShownBox{"Critical Error #1", "Out of memory", true}), run.boxes[0]);

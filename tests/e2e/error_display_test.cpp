@@ -25,6 +25,30 @@ class ErrorDisplay : public ::testing::Test {
     ASSERT_EQ(run_command({"xdotool", "click", "1"}), 0);
   }
 
+  // Waits until that button of the box is the highlighted one.
+  bool highlights(Window box, const std::string& text, std::size_t button) {
+    const frontend::MessageBox layout(text, {"Yes", "No"});
+    return poll_until([&] {
+      const Image image = display.capture(box);
+      const auto lit = [&](std::size_t i) {
+        return image.at(layout.buttons()[i].x + 2, layout.buttons()[i].y + 2) == 0x0000AA;
+      };
+      return image.width == layout.width() && lit(button) && !lit(1 - button);
+    });
+  }
+
+  // Pause on the console while a box waits; after Yes the routine writes the
+  // next line, fails, and is held at that action's check: no box yet.
+  void pause_at_a_check() {
+    const Window box = provoke_write_error(run);
+    run.key(run.console(), {"Pause"});
+    run.key(box, {"Return"});  // a key of the box: it does not end the pause
+    ASSERT_TRUE(run.wait_until_gone(box));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_TRUE(display.windows_of(run.pid()) == std::vector<Window>{run.console()})
+        << "a box came while the routine was held";
+  }
+
   XDisplay display;
   ProgramRun run{display};
 };
@@ -37,7 +61,12 @@ TEST_F(ErrorDisplay, YesGoesOnToTheNextDisplayAndNoEndsTheRun) {
 
   const Window next = expect_box(run, "Unhandled Error #52",
                                  {"Line: 116 (in main module)", "Bad file name or number"});
-  run.key(next, {"Tab", "Return"});  // No
+  EXPECT_TRUE(highlights(next, text_115, 0));
+  run.key(next, {"Tab"});
+  EXPECT_TRUE(highlights(next, text_115, 1));
+  display.hide_and_show(next);
+  EXPECT_TRUE(highlights(next, text_115, 1)) << "after the box was uncovered";
+  run.key(next, {"Return"});  // No
 
   EXPECT_EQ(run.wait_for_exit(), 0);
   EXPECT_TRUE(display.windows_of(run.pid()).empty());
@@ -46,7 +75,13 @@ TEST_F(ErrorDisplay, YesGoesOnToTheNextDisplayAndNoEndsTheRun) {
 TEST_F(ErrorDisplay, TheCloseButtonEndsTheRunOnlyOnceTheBoxIsAnswered) {
   const Window box = provoke_open_error(run);
   display.click_close_button(run.console());
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // No input waits, so there is no cursor, in neither phase of its blink. The
+  // box hides a part of the console, but not the cursor's row.
+  run.wait_for_row(24, "");
+  for (int look = 0; look < 6; ++look) {
+    EXPECT_EQ(run.screen().cursor(), std::nullopt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
   EXPECT_TRUE(display.shown(box)) << "the box went without an answer";
   EXPECT_TRUE(run.running());
 
@@ -82,20 +117,16 @@ TEST_F(ErrorDisplay, AWritePastTheFileSizeLimitIsShownAndKeepsWhatFitted) {
 }
 
 TEST_F(ErrorDisplay, ThePauseKeyHoldsTheRoutineAtItsNextActionCheck) {
-  const Window box_115 = provoke_write_error(run);
-
-  // Pause on the console while the box waits; after Yes the routine writes
-  // the next line, fails, and is held at that action's check: no box yet.
-  run.key(run.console(), {"Pause"});
-  run.key(box_115, {"Return"});  // a key of the box: it does not end the pause
-  ASSERT_TRUE(run.wait_until_gone(box_115));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  EXPECT_TRUE(display.windows_of(run.pid()) == std::vector<Window>{run.console()})
-      << "a box came while the routine was held";
-
-  run.type(run.console(), "q");  // any key ends the pause, and is lost
+  pause_at_a_check();
+  run.key(run.console(), {"Menu"});  // any key ends the pause, even one that types nothing
   const Window box_116 = expect_box(run, "Unhandled Error #52", {"Line: 116 (in main module)"});
   run.type(box_116, "n");  // No
+  EXPECT_EQ(run.wait_for_exit(), 0);
+}
+
+TEST_F(ErrorDisplay, TheCloseButtonEndsARunThatIsPaused) {
+  pause_at_a_check();
+  display.click_close_button(run.console());
   EXPECT_EQ(run.wait_for_exit(), 0);
 }
 

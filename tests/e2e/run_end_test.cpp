@@ -19,6 +19,15 @@ struct WayToEnd {
 
 void PrintTo(const WayToEnd& way, std::ostream* out) { *out << way.name; }
 
+bool report_is_open(const ProgramRun& run) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(run.pid()) + "/fd")) {
+    std::error_code gone;
+    if (fs::equivalent(entry.path(), run.report_path(), gone)) return true;
+  }
+  return false;
+}
+
 class EndingTheRun : public ::testing::TestWithParam<WayToEnd> {};
 
 TEST_P(EndingTheRun, WhileAnInputWaitsExitsWithZeroAndKeepsTheReportWhole) {
@@ -26,8 +35,11 @@ TEST_P(EndingTheRun, WhileAnInputWaitsExitsWithZeroAndKeepsTheReportWhole) {
   ProgramRun run(display);
   enter_worked_case(run, "V1");
   run.answer("s");
+  run.wait_for_row(24, kHeadingPrompt);
+  EXPECT_TRUE(report_is_open(run));
   run.answer("n");
   run.wait_for_row(24, kMoreCasesPrompt);
+  EXPECT_FALSE(report_is_open(run)) << "a saved case closes the file";
 
   GetParam().end(run);
   EXPECT_EQ(run.wait_for_exit(), 0);

@@ -58,6 +58,10 @@ TEST_F(ScreenPhoto, StartsWithTheHeadingBoxOnTheClearedScreen) {
   EXPECT_EQ(image.height, 400);
   EXPECT_EQ(display.wm_name(run.console()), " TORVEX318");
   EXPECT_EQ(display.net_wm_name(run.console()), " TORVEX318");
+
+  run.wait_for_screen([](const ScreenText& s) { return !s.cursor(); }, "the cursor blinked off");
+  run.wait_for_screen([](const ScreenText& s) { return s.cursor().has_value(); },
+                      "the cursor blinked on again");
 }
 
 TEST_F(ScreenPhoto, ShowsTheResultsOfACaseAndScrolls) {
@@ -79,6 +83,9 @@ TEST_F(ScreenPhoto, ShowsTheResultsOfACaseAndScrolls) {
   rows.emplace_back("");
   expect_rows(screen, rows);
   expect_bright_white_on_blue(screen);
+
+  display.hide_and_show(run.console());
+  expect_rows(run.wait_for_row(24, kSavePrompt), rows);
 }
 
 }  // namespace

@@ -165,6 +165,12 @@ Window XDisplay::focused() {
   return window;
 }
 
+void XDisplay::hide_and_show(Window window) {
+  XUnmapWindow(connection_, window);
+  XMapWindow(connection_, window);
+  XSync(connection_, False);
+}
+
 void XDisplay::click_close_button(Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;

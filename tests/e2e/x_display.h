@@ -50,6 +50,8 @@ class XDisplay {
   // Gives the window the keyboard, as clicking into it would.
   void focus(Window window);
   Window focused();
+  // Takes the window off the screen and puts it back, with its picture lost.
+  void hide_and_show(Window window);
   // What a window manager sends when the window's close button is clicked.
   void click_close_button(Window window);
   // A key whose own keysym is Break, pressed in the window.

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 #include "calculator/flexure_calculator.h"
 
@@ -13,12 +15,6 @@ using console::RoutinePhase;
 
 constexpr std::chrono::seconds kPatience{20};
 
-unsigned phases(std::initializer_list<RoutinePhase> list) {
-  unsigned bits = 0;
-  for (RoutinePhase phase : list) bits |= 1u << static_cast<unsigned>(phase);
-  return bits;
-}
-
 class ScriptedFrontend final : public console::Frontend {
  public:
   explicit ScriptedFrontend(std::vector<BoxReply> replies) : replies_(std::move(replies)) {}
@@ -28,7 +24,7 @@ class ScriptedFrontend final : public console::Frontend {
   console::BoxAnswer ask_yes_no(std::string_view caption, std::string_view text) override {
     boxes.push_back({std::string(caption), std::string(text), false});
     const BoxReply reply = next_ < replies_.size() ? replies_[next_++] : BoxReply{};
-    if (reply.close_window_first) run_->close_window();
+    if (reply.close_window_first) close_window();
     return reply.answer;
   }
 
@@ -38,7 +34,13 @@ class ScriptedFrontend final : public console::Frontend {
 
   void wake() override {}
 
+  void close_window() {
+    closed = true;
+    run_->request_end();
+  }
+
   std::vector<ShownBox> boxes;
+  bool closed = false;
 
  private:
   std::vector<BoxReply> replies_;
@@ -46,22 +48,16 @@ class ScriptedFrontend final : public console::Frontend {
   console::RunControl* run_ = nullptr;
 };
 
-void deliver(console::RunControl& run, const UserEvent& event) {
+void deliver(ScriptedFrontend& frontend, console::RunControl& run, const UserEvent& event) {
   switch (event.kind) {
     case UserEvent::Kind::type:
       for (char c : event.bytes) run.press_key({static_cast<std::uint8_t>(c), false});
       break;
-    case UserEvent::Kind::extended_key:
-      run.press_key({0, true});
-      break;
     case UserEvent::Kind::pause:
       run.press_pause();
       break;
-    case UserEvent::Kind::ctrl_break:
-      run.press_break();
-      break;
     case UserEvent::Kind::close_window:
-      run.close_window();
+      frontend.close_window();
       break;
   }
 }
@@ -70,9 +66,7 @@ void deliver(console::RunControl& run, const UserEvent& event) {
 
 UserEvent type(std::string bytes) { return {UserEvent::Kind::type, std::move(bytes)}; }
 UserEvent line(std::string text) { return type(std::move(text) + "\r"); }
-UserEvent extended_key() { return {UserEvent::Kind::extended_key, {}}; }
 UserEvent pause_key() { return {UserEvent::Kind::pause, {}}; }
-UserEvent ctrl_break() { return {UserEvent::Kind::ctrl_break, {}}; }
 UserEvent close_window() { return {UserEvent::Kind::close_window, {}}; }
 
 RunOutcome run_script(Script script) {
@@ -88,17 +82,23 @@ RunOutcome run_script(Script script) {
   session.start(std::move(script.routine));
 
   RunOutcome outcome;
-  const unsigned settled =
-      phases({RoutinePhase::waiting_for_key, RoutinePhase::paused, RoutinePhase::stopped});
+  const auto stops = [&] { return run.wait_until_idle(kPatience) == RoutinePhase::stopped; };
   for (const UserEvent& event : script.events) {
-    if (run.wait_for_phase(settled, kPatience) == RoutinePhase::stopped) break;
+    if (stops()) break;
     outcome.before_event.push_back(session.display().snapshot());
-    deliver(run, event);
+    deliver(frontend, run, event);
   }
-  if (run.wait_for_phase(settled, kPatience) != RoutinePhase::stopped) run.close_window();
-  outcome.routine_stopped =
-      run.wait_for_phase(phases({RoutinePhase::stopped}), kPatience) == RoutinePhase::stopped;
-  if (outcome.routine_stopped) outcome.exit_code = session.finish();
+  if (stops()) {
+    outcome.end = frontend.closed ? RunEnd::closed : RunEnd::by_itself;
+  } else {
+    outcome.end = RunEnd::left_waiting;
+    run.request_end();
+    if (!stops()) {
+      std::fputs("the routine goes on although its window was closed\n", stderr);
+      std::abort();
+    }
+  }
+  outcome.exit_code = session.finish();
   outcome.final_display = session.display().snapshot();
   outcome.boxes = frontend.boxes;
   return outcome;

@@ -15,7 +15,7 @@ namespace test_support {
 // routine waits for a key (or is paused, or has stopped), so a script plays
 // the same way every time.
 struct UserEvent {
-  enum class Kind { type, extended_key, pause, ctrl_break, close_window };
+  enum class Kind { type, pause, close_window };
   Kind kind;
   std::string bytes;  // for type: the bytes as typed, "\r" is Enter
 };
@@ -23,9 +23,7 @@ struct UserEvent {
 UserEvent type(std::string bytes);
 // A typed line ended by Enter.
 UserEvent line(std::string text);
-UserEvent extended_key();
 UserEvent pause_key();
-UserEvent ctrl_break();
 UserEvent close_window();
 
 // How the user answers the next error display.
@@ -41,13 +39,19 @@ struct ShownBox {
   bool operator==(const ShownBox&) const = default;
 };
 
+enum class RunEnd {
+  by_itself,     // the routine ended the run
+  closed,        // the script closed the window
+  left_waiting,  // the script ran out while the routine waited for a key
+};
+
 struct RunOutcome {
   console::DisplaySnapshot final_display;
   // The display as it stood before each event was delivered.
   std::vector<console::DisplaySnapshot> before_event;
   std::vector<ShownBox> boxes;
   int exit_code = -1;
-  bool routine_stopped = false;  // false: the routine was still running at the timeout
+  RunEnd end = RunEnd::by_itself;
 };
 
 struct Script {
@@ -59,7 +63,8 @@ struct Script {
 };
 
 // Runs the routine headless. When the script runs out and the routine waits
-// for a key, the window's close button is pressed, so no run can hang.
+// for a key, the window's close button is pressed. A routine that does not
+// stop then aborts the test, since its thread cannot be joined.
 RunOutcome run_script(Script script);
 
 // The text of one screen row (80 bytes), and the same with trailing blanks cut.
