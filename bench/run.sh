@@ -5,15 +5,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh xvfb
 build=${BUILD_DIR:-build-bench}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target torvex318 bench_bare_window bench_window_probe >/dev/null
 
 runs=${RUNS:-7}
 idle_seconds=10
 keys=10
-program=$build/src/frontend/torvex318
+program=$build/src/torvex318
 bare=$build/bench/bench_bare_window
 probe=$build/bench/bench_window_probe
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds the program, and starts it. The report file
-# TORVEX318.TXT is written beside the program, in build/src/frontend/.
+# Sets up a fresh machine, builds the program, installs it into bin/ and starts
+# it from there. The report file is written beside the program, so it outlives
+# every build folder.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd -P "$(dirname "$0")/.."
 
 scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target torvex318
-exec build/src/frontend/torvex318
+cmake -S . -B build-run -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-run -j "$(nproc)"
+DESTDIR="" cmake --install build-run --prefix "$PWD" >/dev/null
+echo "Report file: $PWD/bin/TORVEX318.TXT"
+exec bin/torvex318

@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+scripts/setup.sh xvfb xdotool imagemagick
+build=${BUILD_DIR:-build-run}
+cmake -S . -B "$build" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target torvex318 >/dev/null
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3.
@@ -17,7 +17,7 @@ export DISPLAY=":$number"
 
 # The program runs from a folder of its own, so that no report file is left.
 folder=$(mktemp -d)
-cp "$build/src/frontend/torvex318" "$folder/"
+cp "$build/src/torvex318" "$folder/"
 "$folder/torvex318" &
 program_pid=$!
 finish() {

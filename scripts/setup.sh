@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the program need,
-# when any of them is missing.
+# scripts/setup.sh [PACKAGE...]
+# Installs the Debian packages that building and running the program need, and
+# the further ones named, when any of them is missing.
 set -euo pipefail
 
 packages=(
-  g++ cmake make libgtest-dev   # the build and the unit tests
+  g++ cmake make                       # the build
   libsdl2-dev libx11-dev console-data  # the window and its 8x16 font
-  xvfb xdotool x11-utils x11-xkb-utils xauth imagemagick  # the end-to-end tests and the benchmark
+  "$@"
 )
 
 missing=()

@@ -36,8 +36,8 @@ class Console {
   RunControl& run() { return run_; }
 
  private:
-  // Reads one line of the given kind; the line as typed, or nothing when the
-  // run ends first.
+  // Reads one line of the given kind; the line as typed up to Enter, or as far
+  // as it got when the run ends first.
   std::string read_line(FieldKind kind);
 
   Display& display_;

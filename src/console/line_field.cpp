@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -74,7 +75,6 @@ std::uint64_t radix_value(std::string_view after_amp) {
 // The pieces of a (possibly unfinished) decimal number: [-]int[.frac][E[±]exp].
 struct DecimalParts {
   std::string_view integer;
-  bool has_point = false;
   std::string_view fraction;
   bool exponent_negative = false;
   std::string_view exponent;
@@ -92,7 +92,6 @@ bool split_decimal(std::string_view s, DecimalParts& parts) {
   if (parts.integer.size() > 1 && parts.integer.front() == '0') return false;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    parts.has_point = true;
     parts.fraction = take_digits();
   }
   if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
@@ -118,10 +117,6 @@ bool split_decimal(std::string_view s, DecimalParts& parts) {
 // Far beyond any exponent that can pass the range check, small enough that
 // position arithmetic cannot overflow.
 constexpr std::int64_t kExponentClamp = 100000;
-
-std::int64_t clamped_length(std::string_view digits) {
-  return std::min<std::int64_t>(static_cast<std::int64_t>(digits.size()), kExponentClamp);
-}
 
 std::int64_t exponent_value(const DecimalParts& parts) {
   std::int64_t value = 0;
@@ -151,7 +146,7 @@ bool within_single_limits(const DecimalParts& parts) {
   // Decimal position of the first nonzero digit: 0 for units, -1 for tenths.
   const bool integer_leads = !parts.integer.empty() && parts.integer.front() != '0';
   const std::int64_t position =
-      (integer_leads ? clamped_length(parts.integer) - 1
+      (integer_leads ? std::ssize(parts.integer) - 1
                      : -(static_cast<std::int64_t>(first_nonzero_in_fraction) + 1)) +
       exponent_value(parts);
   std::string leading = mantissa.substr(first, 7);

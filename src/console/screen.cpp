@@ -50,8 +50,7 @@ void Screen::print_text(std::string_view text, bool end_line) {
 }
 
 void Screen::wrap_before_item(std::size_t length) {
-  if (column_ > 1 && !waiting_ && column_ + length - 1 > static_cast<std::size_t>(kColumns))
-    line_end();
+  if (column_ > 1 && !waiting_ && index(column_) + length > kColumns) line_end();
 }
 
 void Screen::erase_back() {
@@ -62,7 +61,7 @@ void Screen::erase_back() {
   } else {
     return;
   }
-  cells_[row_ - 1][column_ - 1] = Cell{' ', attribute_};
+  cells_[index(row_)][index(column_)] = Cell{' ', attribute_};
   if (column_ == 1 && wraps_ > 0 && row_ > 1) {
     // That glyph had ended the wait in the row above.
     --wraps_;
@@ -77,7 +76,7 @@ void Screen::put_glyph(std::uint8_t glyph) {
     next_row();
     ++wraps_;
   }
-  cells_[row_ - 1][column_ - 1] = Cell{glyph, attribute_};
+  cells_[index(row_)][index(column_)] = Cell{glyph, attribute_};
   if (column_ == kColumns)
     waiting_ = true;
   else

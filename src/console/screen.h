@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -41,15 +42,15 @@ class Screen {
   // the cursor as it was before that glyph, the column-80 wait included.
   void erase_back();
 
-  const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  const Cell& cell(int row, int column) const { return cells_[index(row)][index(column)]; }
   int cursor_row() const { return row_; }
   int cursor_column() const { return column_; }
   bool cursor_waiting() const { return waiting_; }
-  std::uint8_t attribute() const { return attribute_; }
 
   bool operator==(const Screen&) const = default;
 
  private:
+  static std::size_t index(int coordinate) { return static_cast<std::size_t>(coordinate - 1); }
   void put_glyph(std::uint8_t glyph);
   void line_end();
   void next_row();

@@ -5,6 +5,7 @@
 
 namespace frontend {
 
+// clang-format off
 const std::array<char32_t, 128> kCp437UpperHalf = {
     // 0x80: accented letters
     U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
@@ -27,6 +28,7 @@ const std::array<char32_t, 128> kCp437UpperHalf = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
+// clang-format on
 
 namespace {
 

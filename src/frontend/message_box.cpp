@@ -47,7 +47,7 @@ MessageBox::MessageBox(std::string_view text, std::vector<std::string> buttons)
     button_widths.push_back(std::max(kButtonMinWidth, text_width(label) + 2 * kMargin));
     buttons_span += button_widths.back();
   }
-  buttons_span += kButtonGap * static_cast<int>(labels_.empty() ? 0 : labels_.size() - 1);
+  buttons_span += kButtonGap * static_cast<int>(labels_.size() - 1);
 
   width_ = std::max({kMinWidth, text_span + 2 * kMargin, buttons_span + 2 * kMargin});
   const int buttons_top = kMargin + static_cast<int>(lines_.size()) * kGlyphHeight + kMargin;
@@ -80,7 +80,6 @@ void MessageBox::paint(PixelBuffer& buffer) const {
 }
 
 std::optional<std::size_t> MessageBox::press(Key key) {
-  if (labels_.empty()) return std::nullopt;
   switch (key) {
     case Key::accept:
       return focus_;
@@ -97,7 +96,7 @@ std::optional<std::size_t> MessageBox::press(Key key) {
 std::optional<std::size_t> MessageBox::press_letter(char letter) {
   const auto wanted = std::tolower(static_cast<unsigned char>(letter));
   for (std::size_t i = 0; i < labels_.size(); ++i) {
-    if (!labels_[i].empty() && std::tolower(static_cast<unsigned char>(labels_[i][0])) == wanted) {
+    if (std::tolower(static_cast<unsigned char>(labels_[i][0])) == wanted) {
       focus_ = i;
       return i;
     }

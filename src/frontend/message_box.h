@@ -18,7 +18,7 @@ class MessageBox {
  public:
   enum class Key { accept, next, previous };
 
-  // `text` holds its lines separated by '\n'.
+  // `text` holds its lines separated by '\n'; there is at least one button.
   MessageBox(std::string_view text, std::vector<std::string> buttons);
 
   int width() const { return width_; }

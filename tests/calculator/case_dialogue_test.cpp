@@ -49,7 +49,8 @@ RunOutcome play(std::vector<UserEvent> events) {
   return test_support::run_script(std::move(script));
 }
 
-std::vector<UserEvent> worked_case(const std::string& x) {
+// The case V1 with bw 20 and h 50: x 20 is accepted, x 8 rejected.
+std::vector<UserEvent> case_20x50(const std::string& x) {
   return {line("V1"), line("s"), line("20"), line("50"), line(x)};
 }
 
@@ -80,7 +81,7 @@ TEST_F(CaseDialogue, StartsWithTheHeadingBoxOnAClearedBlueScreen) {
 }
 
 TEST_F(CaseDialogue, ShowsTheResultsBlockOfAnAcceptedCase) {
-  const RunOutcome run = play(worked_case("20"));
+  const RunOutcome run = play(case_20x50("20"));
   const std::vector<std::string> expected = {
       "  Caso: V1",
       "  Deseja incluir dados fixos (s/n) ? s",
@@ -106,7 +107,7 @@ TEST_F(CaseDialogue, ShowsTheResultsBlockOfAnAcceptedCase) {
 }
 
 TEST_F(CaseDialogue, RejectsAStrainAboveTheLimitAndAsksForMoreCases) {
-  const RunOutcome run = play(worked_case("8"));
+  const RunOutcome run = play(case_20x50("8"));
   const std::vector<std::string> expected = {
       "    x(cm)= 8", "", "  Epfc > 1.5 % , aumente x", "", "",
       " Voltar para calcular mais casos (s/n)?",
@@ -124,7 +125,7 @@ TEST_F(CaseDialogue, AcceptsAStrainExactlyAtTheLimit) {
 }
 
 TEST_F(CaseDialogue, ANextCaseFollowsRightBelowTheAnswer) {
-  std::vector<UserEvent> events = worked_case("8");
+  std::vector<UserEvent> events = case_20x50("8");
   events.push_back(line("s"));
   events.push_back(line("V2"));
   const RunOutcome run = play(events);
@@ -155,7 +156,7 @@ TEST_F(CaseDialogue, FirstCaseWithoutFixedDataComputesWithZeros) {
 }
 
 TEST_F(CaseDialogue, DeclinedFixedDataKeepTheLastEnteredOnes) {
-  std::vector<UserEvent> events = worked_case("10");
+  std::vector<UserEvent> events = case_20x50("10");
   for (const char* answer : {"n", "s", "V2", "N", "20"}) events.push_back(line(answer));
   const RunOutcome run = play(events);
   const auto rows = rows_from(run.final_display.screen, "  Caso: V2");
@@ -166,7 +167,7 @@ TEST_F(CaseDialogue, DeclinedFixedDataKeepTheLastEnteredOnes) {
 }
 
 TEST_F(CaseDialogue, EnterAloneClearsWhatTheCaseBeforeTyped) {
-  std::vector<UserEvent> events = worked_case("20");
+  std::vector<UserEvent> events = case_20x50("20");
   // The second case: Enter alone at x, then at the more-cases question.
   for (const char* answer : {"n", "s", "V2", "n", "", ""}) events.push_back(line(answer));
   const RunOutcome run = play(events);
@@ -206,7 +207,7 @@ TEST_F(CaseDialogue, TypedLinesEchoOnlyWhatTheFieldKeeps) {
 TEST_F(CaseDialogue, ANameTakenBackOverTheWrapLeavesNoEmptyRow) {
   // 72 bytes reach column 80: in row 15 at first, in the scrolling row 24 later.
   const std::string name(72, 'a');
-  for (std::vector<UserEvent> events : {std::vector<UserEvent>{}, worked_case("8")}) {
+  for (std::vector<UserEvent> events : {std::vector<UserEvent>{}, case_20x50("8")}) {
     if (!events.empty()) events.push_back(line("s"));
     events.push_back(line(name + "b\b"));
     EXPECT_EQ((std::vector<std::string>{"  Caso: " + name, "  Deseja incluir dados fixos (s/n) ?"}),
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, FixedDataAnswer,
 class MoreCasesAnswer : public CaseDialogue, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(MoreCasesAnswer, OnlyALowerCaseSGoesOn) {
-  std::vector<UserEvent> events = worked_case("8");
+  std::vector<UserEvent> events = case_20x50("8");
   events.push_back(type(std::string(GetParam().answer) + "\r"));
   const RunOutcome run = play(events);
   EXPECT_EQ(GetParam().skips_or_goes_on ? RunEnd::left_waiting : RunEnd::by_itself, run.end);

@@ -55,12 +55,12 @@ const std::string kHeading =
     " https://example.org/torvex318\r\n"
     " contato@torvex318.example.org\r\n";
 
-const std::vector<std::string> kWorkedNumbers = {" 20", " 50",       " 1.07", " 20",
+const std::vector<std::string> kAcceptedCaseNumbers = {" 20", " 50",       " 1.07", " 20",
                                                  " 16", " 291.04",   " 42",   " 12223.68",
                                                  " .525", " 119.7", " 2.431412"};
 
 // bw 20, h 50, x 20 saved under the name V1, then the given answers.
-std::vector<UserEvent> worked_case_saved(const std::string& save, const std::string& heading) {
+std::vector<UserEvent> accepted_case_saved(const std::string& save, const std::string& heading) {
   return {line("V1"), line("s"), line("20"), line("50"), line("20"), line(save), line(heading)};
 }
 
@@ -83,7 +83,7 @@ class ReportFileRun : public testing::Test {
 };
 
 TEST_F(ReportFileRun, WritesTheCaseWithoutHeadingByteForByte) {
-  std::vector<UserEvent> events = worked_case_saved("s", "n");
+  std::vector<UserEvent> events = accepted_case_saved("s", "n");
   events.push_back(line("n"));
   const RunOutcome run = play(RunEnd::by_itself, events);
   EXPECT_EQ(events.size(), run.before_event.size()) << "the run ends by its own answer";
@@ -124,7 +124,7 @@ TEST_F(ReportFileRun, AppendsSeveralCasesAfterExistingBytes) {
   play(RunEnd::by_itself, events);
 
   const std::string expected =
-      "earlier notes, no line end" + kHeading + case_lines("B", kWorkedNumbers) +
+      "earlier notes, no line end" + kHeading + case_lines("B", kAcceptedCaseNumbers) +
       case_lines("C, 2", {" 20", " 50", " 1.07", " 10", " 8", " 145.52", " 46", " 6693.92",
                           " 1.4", " 319.2", " .4558898"});
   EXPECT_EQ(expected, test_support::read_file(kReport));
@@ -152,12 +152,12 @@ class SaveAnswer : public ReportFileRun, public testing::WithParamInterface<Save
 
 TEST_P(SaveAnswer, OnlyOneLetterNDeclines) {
   const SaveAnswers& a = GetParam();
-  std::vector<UserEvent> events = worked_case_saved(a.save, a.heading);
+  std::vector<UserEvent> events = accepted_case_saved(a.save, a.heading);
   if (!a.saved) events.pop_back();  // no heading question is asked
   events.push_back(line("n"));
   play(RunEnd::by_itself, events);
   const std::string expected =
-      a.saved ? (a.with_heading ? kHeading : "") + case_lines("V1", kWorkedNumbers) : "";
+      a.saved ? (a.with_heading ? kHeading : "") + case_lines("V1", kAcceptedCaseNumbers) : "";
   EXPECT_EQ(expected, test_support::read_file(kReport))
       << "save [" << a.save << "] heading [" << a.heading << "]";
   EXPECT_EQ(a.saved, std::filesystem::exists(kReport));
@@ -192,7 +192,7 @@ TEST_F(ReportFileRun, AFileThatMayNotBeWrittenShowsEveryFailedAction) {
   std::filesystem::create_directory(kReport);  // a folder in the report file's place
   for (const bool with_heading : {true, false}) {
     SCOPED_TRACE(with_heading ? "with heading" : "without heading");
-    const RunOutcome run = play(RunEnd::left_waiting, worked_case_saved("s", with_heading ? "s" : "n"));
+    const RunOutcome run = play(RunEnd::left_waiting, accepted_case_saved("s", with_heading ? "s" : "n"));
     EXPECT_EQ(expected_boxes(70, with_heading), run.boxes);
     EXPECT_EQ(" Voltar para calcular mais casos (s/n)?",
               trimmed_row(run.final_display.screen, 24));
@@ -203,7 +203,7 @@ TEST_F(ReportFileRun, AFileThatMayNotBeWrittenShowsEveryFailedAction) {
 TEST_F(ReportFileRun, NoInTheErrorDisplayEndsTheRunAtOnce) {
   std::filesystem::create_directory(kReport);
   const RunOutcome run =
-      play(RunEnd::by_itself, worked_case_saved("s", "s"), {BoxReply{}, BoxReply{}, {console::BoxAnswer::no}});
+      play(RunEnd::by_itself, accepted_case_saved("s", "s"), {BoxReply{}, BoxReply{}, {console::BoxAnswer::no}});
   EXPECT_EQ(3u, run.boxes.size());
   EXPECT_EQ(" Imprimir cabecalho (s/n)? s", trimmed_row(run.final_display.screen, 23));
   EXPECT_EQ("", trimmed_row(run.final_display.screen, 24));
@@ -211,7 +211,7 @@ TEST_F(ReportFileRun, NoInTheErrorDisplayEndsTheRunAtOnce) {
 
 TEST_F(ReportFileRun, ClosingTheWindowDuringAnErrorDisplayEndsAfterTheAnswer) {
   std::filesystem::create_directory(kReport);
-  const RunOutcome run = play(RunEnd::closed, worked_case_saved("s", "s"), {{console::BoxAnswer::yes, true}});
+  const RunOutcome run = play(RunEnd::closed, accepted_case_saved("s", "s"), {{console::BoxAnswer::yes, true}});
   // Yes goes on to the heading question, whose input returns at once.
   EXPECT_EQ(1u, run.boxes.size());
   EXPECT_EQ(" Imprimir cabecalho (s/n)?", trimmed_row(run.final_display.screen, 24));
@@ -219,7 +219,7 @@ TEST_F(ReportFileRun, ClosingTheWindowDuringAnErrorDisplayEndsAfterTheAnswer) {
 
 TEST_F(ReportFileRun, ABoxThatCannotBeShownCountsAsYes) {
   std::filesystem::create_directory(kReport);
-  const RunOutcome run = play(RunEnd::left_waiting, worked_case_saved("s", "n"),
+  const RunOutcome run = play(RunEnd::left_waiting, accepted_case_saved("s", "n"),
                               std::vector<BoxReply>(17, {console::BoxAnswer::not_shown}));
   EXPECT_EQ(17u, run.boxes.size());
   EXPECT_EQ(" Voltar para calcular mais casos (s/n)?", trimmed_row(run.final_display.screen, 24));
@@ -228,7 +228,7 @@ TEST_F(ReportFileRun, ABoxThatCannotBeShownCountsAsYes) {
 TEST_F(ReportFileRun, AFullDiskMidwayKeepsTheLabelAndRunsOnIntoTheNextLine) {
   // Room for the first three lines and the bw label, then one refused write.
   const std::size_t room = 2 + 12 + 16 + 11;
-  std::vector<UserEvent> events = worked_case_saved("s", "n");
+  std::vector<UserEvent> events = accepted_case_saved("s", "n");
   events.push_back(line("n"));
   const RunOutcome run =
       play(RunEnd::by_itself, events, {}, test_support::make_faulty_file_system({0, ENOSPC, room, 1, 0}));
@@ -236,21 +236,21 @@ TEST_F(ReportFileRun, AFullDiskMidwayKeepsTheLabelAndRunsOnIntoTheNextLine) {
   EXPECT_EQ("Unhandled Error #75", run.boxes[0].caption);
   EXPECT_EQ("Line: 118 (in main module)\nPath/File access error\nContinue?", run.boxes[0].text);
 
-  std::string expected = case_lines("V1", kWorkedNumbers);
+  std::string expected = case_lines("V1", kAcceptedCaseNumbers);
   expected.erase(expected.find("    bw(cm)=") + 11, 6);  // " 20 \r\n" never reached the file
   EXPECT_EQ(expected, test_support::read_file(kReport));
 }
 
 TEST_F(ReportFileRun, WritesThatRunShortLoseNoByte) {
-  std::vector<UserEvent> events = worked_case_saved("s", "s");
+  std::vector<UserEvent> events = accepted_case_saved("s", "s");
   events.push_back(line("n"));
   const RunOutcome run = play(RunEnd::by_itself, events, {}, test_support::make_faulty_file_system({0, 0, 0, 0, 1}));
   EXPECT_TRUE(run.boxes.empty());
-  EXPECT_EQ(kHeading + case_lines("V1", kWorkedNumbers), test_support::read_file(kReport));
+  EXPECT_EQ(kHeading + case_lines("V1", kAcceptedCaseNumbers), test_support::read_file(kReport));
 }
 
 TEST_F(ReportFileRun, ClosingTheWindowAtTheHeadingQuestionLeavesANewFileEmpty) {
-  std::vector<UserEvent> events = worked_case_saved("s", "");
+  std::vector<UserEvent> events = accepted_case_saved("s", "");
   events.back() = test_support::close_window();
   play(RunEnd::closed, events);
   ASSERT_TRUE(std::filesystem::exists(kReport));

@@ -98,7 +98,7 @@ const FormulaCase kFormulaCases[] = {
     {"h37_x6_99999", 20, 37, kFcd, 6.99999f, kRejected,
      {}, {}, {}, {}, 0x3FC00016, {}, {}},
 
-    // Inputs that tell the formats apart, their bits worked out in exact
+    // Inputs that tell the formats apart, their bits computed in exact
     // fractions. There is none for 0.8 as an extended constant, nor for double
     // arithmetic outside Rc and Epfc: those store the same singles throughout.
     {"constants_are_not_single", 20, 50, kFcd, 26, kAccepted,

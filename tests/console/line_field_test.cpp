@@ -28,7 +28,8 @@ std::string type_keys(FieldKind kind, const std::string& keys) {
 // Control bytes made visible, so a failing case names what was typed.
 std::string visible(const std::string& bytes) {
   std::string out;
-  for (unsigned char c : bytes) {
+  for (const char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 32 && c < 127) {
       out.push_back(static_cast<char>(c));
     } else {

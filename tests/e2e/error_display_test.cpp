@@ -104,7 +104,7 @@ TEST_F(ErrorDisplay, CtrlBreakTypedIntoTheBoxEndsTheRunOnceItIsAnswered) {
 TEST_F(ErrorDisplay, AWritePastTheFileSizeLimitIsShownAndKeepsWhatFitted) {
   const rlimit limit{100, 100};
   ASSERT_EQ(prlimit(run.pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
-  enter_worked_case(run, "V1");
+  enter_accepted_case(run, "V1");
   run.answer("s");
   run.answer("n");
   const Window box = expect_box(run, "Unhandled Error #75",

@@ -23,7 +23,7 @@ class Keyboard : public ::testing::Test {
 TEST_F(Keyboard, PortugueseLettersReachTheReport) {
   run->key(run->console(), {"S", "e", "ccedilla", "dead_tilde", "a", "o", "space", "dead_acute",
                             "A", "R", "E", "A"});
-  enter_worked_case(*run, "");
+  enter_accepted_case(*run, "");
   for (const char* answer : {"s", "n", "n"}) run->answer(answer);
   EXPECT_EQ(run->wait_for_exit(), 0);
   EXPECT_EQ(run->report_file(), report_case("Se\x87" "ao AREA"));

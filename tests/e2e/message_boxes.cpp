@@ -48,7 +48,7 @@ Window expect_box(ProgramRun& run, const std::string& caption,
 
 Window provoke_open_error(ProgramRun& run) {
   std::filesystem::create_directory(run.report_path());
-  enter_worked_case(run, "V1");
+  enter_accepted_case(run, "V1");
   run.answer("s");
   return expect_box(run, "Unhandled Error #70",
                     {"Line: 97 (in main module)", "Permission denied", "Continue?"});

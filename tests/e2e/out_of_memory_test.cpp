@@ -37,7 +37,7 @@ class OutOfMemory : public ::testing::TestWithParam<Refusal> {
 using OutOfMemoryInAnInput = OutOfMemory;
 
 TEST_P(OutOfMemoryInAnInput, EndsWithZeroAndKeepsTheReport) {
-  enter_worked_case(run, "V1");
+  enter_accepted_case(run, "V1");
   run.answer("s");
   run.answer("n");
   run.wait_for_row(24, kMoreCasesPrompt);

@@ -90,7 +90,7 @@ void ProgramRun::answer(std::string_view text) {
   key(console_, {"Return"});
 }
 
-void enter_worked_case(ProgramRun& run, std::string_view name, bool fixed_data) {
+void enter_accepted_case(ProgramRun& run, std::string_view name, bool fixed_data) {
   run.answer(name);
   if (fixed_data) {
     run.answer("s");

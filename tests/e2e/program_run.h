@@ -89,7 +89,7 @@ class ProgramRun {
 
 // Types the case bw 20, h 50, x 20 under `name`; with `fixed_data` false it
 // declines the fixed data and relies on those of an earlier case.
-void enter_worked_case(ProgramRun& run, std::string_view name, bool fixed_data = true);
+void enter_accepted_case(ProgramRun& run, std::string_view name, bool fixed_data = true);
 
 // A screen row as the program shows it: the text, then blanks to column 80.
 std::string padded(std::string_view text);

@@ -33,7 +33,7 @@ class EndingTheRun : public ::testing::TestWithParam<WayToEnd> {};
 TEST_P(EndingTheRun, WhileAnInputWaitsExitsWithZeroAndKeepsTheReportWhole) {
   XDisplay display;
   ProgramRun run(display);
-  enter_worked_case(run, "V1");
+  enter_accepted_case(run, "V1");
   run.answer("s");
   run.wait_for_row(24, kHeadingPrompt);
   EXPECT_TRUE(report_is_open(run));

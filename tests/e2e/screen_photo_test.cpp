@@ -65,7 +65,7 @@ TEST_F(ScreenPhoto, StartsWithTheHeadingBoxOnTheClearedScreen) {
 }
 
 TEST_F(ScreenPhoto, ShowsTheResultsOfACaseAndScrolls) {
-  enter_worked_case(run, "V1");
+  enter_accepted_case(run, "V1");
   const ScreenText screen = run.wait_for_row(24, kSavePrompt);
 
   // Seven rows have scrolled off: the box's first six lines and row 1.

@@ -19,11 +19,11 @@ namespace {
 TEST(WholeRun, SavesTwoCasesBesideTheProgramAndEndsOnN) {
   XDisplay display;
   ProgramRun run(display);
-  enter_worked_case(run, "V1");
+  enter_accepted_case(run, "V1");
   run.answer("s");  // save
   run.answer("s");  // with the heading
   run.answer("s");  // another case
-  enter_worked_case(run, "V2", false);
+  enter_accepted_case(run, "V2", false);
   run.answer("");   // Enter alone saves too
   run.answer("n");  // without the heading
   run.answer("n");  // no more cases

@@ -23,7 +23,7 @@ std::vector<std::vector<char32_t>> font_characters() {
   std::vector<std::vector<char32_t>> glyphs(1);
   bool in_sequence = false;
   for (std::size_t i = 0; i + 1 < kVgaFontUnicodeTable.size() && glyphs.size() <= 256; i += 2) {
-    const char32_t value = kVgaFontUnicodeTable[i] | (kVgaFontUnicodeTable[i + 1] << 8);
+    const auto value = static_cast<char32_t>(kVgaFontUnicodeTable[i] | (kVgaFontUnicodeTable[i + 1] << 8));
     if (value == 0xFFFF) {
       glyphs.emplace_back();
       in_sequence = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "frontend/palette.h"
@@ -75,12 +76,11 @@ class ScreenPainting : public ::testing::Test {
     return {x_of(first), y_of(row), (last - first + 1) * kGlyphWidth, kGlyphHeight};
   }
   static std::string text(const std::vector<Rect>& areas) {
-    std::string listed;
+    std::ostringstream listed;
     for (const Rect& r : areas) {
-      listed += "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
-                std::to_string(r.width) + "x" + std::to_string(r.height) + ")";
+      listed << '(' << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height << ')';
     }
-    return listed;
+    return listed.str();
   }
 
   console::Screen screen;
