@@ -9,9 +9,9 @@
 //   vmhwm_kb        its peak resident memory at the end
 // The input figures assume torvex318's screen: the prompt in row 15, the
 // typed text from column 9.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/Xatom.h>
 #include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -55,8 +55,9 @@ Window window_of(Display* display, pid_t pid) {
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type,
-                           &format, &items, &after, &data) == Success && data != nullptr) {
+    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) == Success &&
+        data != nullptr) {
       XWindowAttributes attributes;
       if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid &&
           XGetWindowAttributes(display, children[i], &attributes) != 0 &&

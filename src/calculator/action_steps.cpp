@@ -9,7 +9,9 @@ using console::concat_texts;
 using console::single_to_text;
 using console::texts_equal;
 
-bool declines(std::string_view answer) { return texts_equal(answer, "n") || texts_equal(answer, "N"); }
+bool declines(std::string_view answer) {
+  return texts_equal(answer, "n") || texts_equal(answer, "N");
+}
 
 void ActionSteps::print_item(std::string_view item) {
   console_.wrap_before_item(item);

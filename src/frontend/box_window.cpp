@@ -53,13 +53,18 @@ std::optional<std::size_t> BoxWindow::handle(const SDL_Event& event) {
 std::optional<std::size_t> BoxWindow::handle_key(const SDL_Keysym& key) {
   const bool shift = (key.mod & KMOD_SHIFT) != 0;
   switch (key.sym) {
-    case SDLK_RETURN: case SDLK_RETURN2: case SDLK_KP_ENTER: case SDLK_SPACE:
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
       return box_.press(MessageBox::Key::accept);
     case SDLK_TAB:
       return box_.press(shift ? MessageBox::Key::previous : MessageBox::Key::next);
-    case SDLK_RIGHT: case SDLK_DOWN:
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
       return box_.press(MessageBox::Key::next);
-    case SDLK_LEFT: case SDLK_UP:
+    case SDLK_LEFT:
+    case SDLK_UP:
       return box_.press(MessageBox::Key::previous);
     default:
       if (key.sym >= SDLK_a && key.sym <= SDLK_z) {

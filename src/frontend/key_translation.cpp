@@ -15,9 +15,16 @@ KeyCommand extended_key() { return {KeyCommand::Kind::key, {0, true}}; }
 
 bool is_navigation_or_function(SDL_Keycode key) {
   switch (key) {
-    case SDLK_UP: case SDLK_DOWN: case SDLK_LEFT: case SDLK_RIGHT:
-    case SDLK_HOME: case SDLK_END: case SDLK_PAGEUP: case SDLK_PAGEDOWN:
-    case SDLK_INSERT: case SDLK_DELETE:
+    case SDLK_UP:
+    case SDLK_DOWN:
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_HOME:
+    case SDLK_END:
+    case SDLK_PAGEUP:
+    case SDLK_PAGEDOWN:
+    case SDLK_INSERT:
+    case SDLK_DELETE:
       return true;
     default:
       return key >= SDLK_F1 && key <= SDLK_F12;
@@ -71,7 +78,9 @@ KeyCommand translate_key_down(SDL_Keycode key, Uint16 modifiers) {
   const bool ctrl = (modifiers & KMOD_CTRL) != 0;
   if (key == SDLK_PAUSE) return {ctrl ? KeyCommand::Kind::break_run : KeyCommand::Kind::pause, {}};
   switch (key) {
-    case SDLK_RETURN: case SDLK_RETURN2: case SDLK_KP_ENTER:
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
       return byte_key(console::kEnter);
     case SDLK_BACKSPACE:
       return byte_key(console::kBackspace);

@@ -27,8 +27,7 @@ void PixelBuffer::fill(Rect rect, Pixel colour) {
   }
 }
 
-void PixelBuffer::draw_glyph(int x, int y, std::uint8_t byte, Pixel foreground,
-                             Pixel background) {
+void PixelBuffer::draw_glyph(int x, int y, std::uint8_t byte, Pixel foreground, Pixel background) {
   const auto rows = vga_glyph(byte);
   for (int row = 0; row < kGlyphHeight; ++row) {
     const unsigned bits = rows[static_cast<std::size_t>(row)];

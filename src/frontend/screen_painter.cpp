@@ -56,8 +56,8 @@ void ScreenPainter::paint_cell(const console::Screen& screen, int row, int colum
 void ScreenPainter::paint_cursor(const console::Screen& screen) {
   const int row = screen.cursor_row();
   const int column = screen.cursor_column();
-  buffer_.fill({(column - 1) * kGlyphWidth, (row - 1) * kGlyphHeight + kCursorTopRow,
-                kGlyphWidth, kGlyphHeight - kCursorTopRow},
+  buffer_.fill({(column - 1) * kGlyphWidth, (row - 1) * kGlyphHeight + kCursorTopRow, kGlyphWidth,
+                kGlyphHeight - kCursorTopRow},
                foreground(screen.cell(row, column).attribute));
 }
 

@@ -9,8 +9,8 @@
 
 namespace frontend {
 
-inline constexpr int kScreenWidth = console::Screen::kColumns * kGlyphWidth;   // 640
-inline constexpr int kScreenHeight = console::Screen::kRows * kGlyphHeight;    // 400
+inline constexpr int kScreenWidth = console::Screen::kColumns * kGlyphWidth;  // 640
+inline constexpr int kScreenHeight = console::Screen::kRows * kGlyphHeight;   // 400
 
 // The cursor is an underline in the two bottom pixel rows of its cell.
 inline constexpr int kCursorTopRow = 14;

@@ -69,7 +69,8 @@ TEST_F(CaseDialogue, StartsWithTheHeadingBoxOnAClearedBlueScreen) {
   EXPECT_EQ("", trimmed_row(shown.screen, 1));
   const auto box = calculator::heading_box_lines();
   for (int i = 0; i < 13; ++i)
-    EXPECT_EQ(box[static_cast<std::size_t>(i)] + std::string(11, ' '), row_text(shown.screen, 2 + i))
+    EXPECT_EQ(box[static_cast<std::size_t>(i)] + std::string(11, ' '),
+              row_text(shown.screen, 2 + i))
         << "row " << 2 + i;
   EXPECT_EQ("  Caso: ", row_text(shown.screen, 15).substr(0, 8));
   EXPECT_EQ(15, shown.screen.cursor_row());
@@ -109,7 +110,11 @@ TEST_F(CaseDialogue, ShowsTheResultsBlockOfAnAcceptedCase) {
 TEST_F(CaseDialogue, RejectsAStrainAboveTheLimitAndAsksForMoreCases) {
   const RunOutcome run = play(case_20x50("8"));
   const std::vector<std::string> expected = {
-      "    x(cm)= 8", "", "  Epfc > 1.5 % , aumente x", "", "",
+      "    x(cm)= 8",
+      "",
+      "  Epfc > 1.5 % , aumente x",
+      "",
+      "",
       " Voltar para calcular mais casos (s/n)?",
   };
   EXPECT_EQ(expected, last_rows(run.final_display.screen, expected.size()));

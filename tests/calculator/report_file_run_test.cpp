@@ -29,9 +29,9 @@ const std::filesystem::path kReport = "TORVEX318.TXT";
 // engineer reads them in the file.
 std::string case_lines(const std::string& name, const std::vector<std::string>& numbers) {
   static const char* const kLabels[] = {
-      "    bw(cm)=",   "    h(cm)=",          "    fcd(kN/cm2)=", "    x(cm)=",
-      "    y(cm)=",    "    Rc(kN)=Rfc(kN)=", "    z(cm)=",       "    MRd(kN.cm)=",
-      "    Epfc(%)=",  "    ffcd(kN/cm2)=",   "    Afc(cm2)="};
+      "    bw(cm)=",  "    h(cm)=",          "    fcd(kN/cm2)=", "    x(cm)=",
+      "    y(cm)=",   "    Rc(kN)=Rfc(kN)=", "    z(cm)=",       "    MRd(kN.cm)=",
+      "    Epfc(%)=", "    ffcd(kN/cm2)=",   "    Afc(cm2)="};
   std::string text = "\r\n  Caso: " + name + "\r\n   Dados fixos\r\n";
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i == 3) text += "   Dado variavel\r\n";
@@ -55,9 +55,9 @@ const std::string kHeading =
     " https://example.org/torvex318\r\n"
     " contato@torvex318.example.org\r\n";
 
-const std::vector<std::string> kAcceptedCaseNumbers = {" 20", " 50",       " 1.07", " 20",
-                                                 " 16", " 291.04",   " 42",   " 12223.68",
-                                                 " .525", " 119.7", " 2.431412"};
+const std::vector<std::string> kAcceptedCaseNumbers = {" 20",   " 50",     " 1.07",    " 20",
+                                                       " 16",   " 291.04", " 42",      " 12223.68",
+                                                       " .525", " 119.7",  " 2.431412"};
 
 // bw 20, h 50, x 20 saved under the name V1, then the given answers.
 std::vector<UserEvent> accepted_case_saved(const std::string& save, const std::string& heading) {
@@ -108,8 +108,7 @@ TEST_F(ReportFileRun, WritesTheCaseWithoutHeadingByteForByte) {
   ASSERT_EQ(296u, expected.size());
   EXPECT_EQ(expected, test_support::read_file(kReport));
   // Nothing on the screen confirms the saving: the next question follows.
-  EXPECT_EQ(" Voltar para calcular mais casos (s/n)? n",
-            trimmed_row(run.final_display.screen, 23));
+  EXPECT_EQ(" Voltar para calcular mais casos (s/n)? n", trimmed_row(run.final_display.screen, 23));
 }
 
 TEST_F(ReportFileRun, AppendsSeveralCasesAfterExistingBytes) {
@@ -125,16 +124,16 @@ TEST_F(ReportFileRun, AppendsSeveralCasesAfterExistingBytes) {
 
   const std::string expected =
       "earlier notes, no line end" + kHeading + case_lines("B", kAcceptedCaseNumbers) +
-      case_lines("C, 2", {" 20", " 50", " 1.07", " 10", " 8", " 145.52", " 46", " 6693.92",
-                          " 1.4", " 319.2", " .4558898"});
+      case_lines("C, 2", {" 20", " 50", " 1.07", " 10", " 8", " 145.52", " 46", " 6693.92", " 1.4",
+                          " 319.2", " .4558898"});
   EXPECT_EQ(expected, test_support::read_file(kReport));
 }
 
 TEST_F(ReportFileRun, FirstCaseWithoutFixedDataRecordsZerosAndAnEmptyName) {
   play(RunEnd::by_itself, {line(""), line("n"), line("10"), line("s"), line("n"), line("n")});
-  EXPECT_EQ(case_lines("", {" 0", " 0", " 0", " 10", " 8", " 0", "-4", " 0", "-.35", "-79.8",
-                            " 0"}),
-            test_support::read_file(kReport));
+  EXPECT_EQ(
+      case_lines("", {" 0", " 0", " 0", " 10", " 8", " 0", "-4", " 0", "-.35", "-79.8", " 0"}),
+      test_support::read_file(kReport));
 }
 
 struct SaveAnswers {
@@ -163,21 +162,18 @@ TEST_P(SaveAnswer, OnlyOneLetterNDeclines) {
   EXPECT_EQ(a.saved, std::filesystem::exists(kReport));
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, SaveAnswer,
-                         testing::Values(SaveAnswers{"n", "", false, false},
-                                         SaveAnswers{"N", "", false, false},
-                                         SaveAnswers{"", "n", true, false},
-                                         SaveAnswers{"s", "N", true, false},
-                                         SaveAnswers{"S", "", true, true},
-                                         SaveAnswers{" n", "n ", true, true},
-                                         SaveAnswers{"no", "s", true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SaveAnswer,
+    testing::Values(SaveAnswers{"n", "", false, false}, SaveAnswers{"N", "", false, false},
+                    SaveAnswers{"", "n", true, false}, SaveAnswers{"s", "N", true, false},
+                    SaveAnswers{"S", "", true, true}, SaveAnswers{" n", "n ", true, true},
+                    SaveAnswers{"no", "s", true, true}));
 
 std::vector<ShownBox> expected_boxes(std::uint32_t open_code, bool with_heading) {
   const auto box = [](std::uint32_t code, std::uint32_t action, const char* message) {
-    return ShownBox{"Unhandled Error #" + std::to_string(code),
-                    "Line: " + std::to_string(action) + " (in main module)\n" + message +
-                        "\nContinue?",
-                    false};
+    return ShownBox{
+        "Unhandled Error #" + std::to_string(code),
+        "Line: " + std::to_string(action) + " (in main module)\n" + message + "\nContinue?", false};
   };
   std::vector<ShownBox> boxes = {box(open_code, 97, "Permission denied")};
   if (with_heading)
@@ -192,18 +188,18 @@ TEST_F(ReportFileRun, AFileThatMayNotBeWrittenShowsEveryFailedAction) {
   std::filesystem::create_directory(kReport);  // a folder in the report file's place
   for (const bool with_heading : {true, false}) {
     SCOPED_TRACE(with_heading ? "with heading" : "without heading");
-    const RunOutcome run = play(RunEnd::left_waiting, accepted_case_saved("s", with_heading ? "s" : "n"));
+    const RunOutcome run =
+        play(RunEnd::left_waiting, accepted_case_saved("s", with_heading ? "s" : "n"));
     EXPECT_EQ(expected_boxes(70, with_heading), run.boxes);
-    EXPECT_EQ(" Voltar para calcular mais casos (s/n)?",
-              trimmed_row(run.final_display.screen, 24));
+    EXPECT_EQ(" Voltar para calcular mais casos (s/n)?", trimmed_row(run.final_display.screen, 24));
   }
   EXPECT_TRUE(std::filesystem::is_empty(kReport));
 }
 
 TEST_F(ReportFileRun, NoInTheErrorDisplayEndsTheRunAtOnce) {
   std::filesystem::create_directory(kReport);
-  const RunOutcome run =
-      play(RunEnd::by_itself, accepted_case_saved("s", "s"), {BoxReply{}, BoxReply{}, {console::BoxAnswer::no}});
+  const RunOutcome run = play(RunEnd::by_itself, accepted_case_saved("s", "s"),
+                              {BoxReply{}, BoxReply{}, {console::BoxAnswer::no}});
   EXPECT_EQ(3u, run.boxes.size());
   EXPECT_EQ(" Imprimir cabecalho (s/n)? s", trimmed_row(run.final_display.screen, 23));
   EXPECT_EQ("", trimmed_row(run.final_display.screen, 24));
@@ -211,7 +207,8 @@ TEST_F(ReportFileRun, NoInTheErrorDisplayEndsTheRunAtOnce) {
 
 TEST_F(ReportFileRun, ClosingTheWindowDuringAnErrorDisplayEndsAfterTheAnswer) {
   std::filesystem::create_directory(kReport);
-  const RunOutcome run = play(RunEnd::closed, accepted_case_saved("s", "s"), {{console::BoxAnswer::yes, true}});
+  const RunOutcome run =
+      play(RunEnd::closed, accepted_case_saved("s", "s"), {{console::BoxAnswer::yes, true}});
   // Yes goes on to the heading question, whose input returns at once.
   EXPECT_EQ(1u, run.boxes.size());
   EXPECT_EQ(" Imprimir cabecalho (s/n)?", trimmed_row(run.final_display.screen, 24));
@@ -230,8 +227,8 @@ TEST_F(ReportFileRun, AFullDiskMidwayKeepsTheLabelAndRunsOnIntoTheNextLine) {
   const std::size_t room = 2 + 12 + 16 + 11;
   std::vector<UserEvent> events = accepted_case_saved("s", "n");
   events.push_back(line("n"));
-  const RunOutcome run =
-      play(RunEnd::by_itself, events, {}, test_support::make_faulty_file_system({0, ENOSPC, room, 1, 0}));
+  const RunOutcome run = play(RunEnd::by_itself, events, {},
+                              test_support::make_faulty_file_system({0, ENOSPC, room, 1, 0}));
   ASSERT_EQ(1u, run.boxes.size());
   EXPECT_EQ("Unhandled Error #75", run.boxes[0].caption);
   EXPECT_EQ("Line: 118 (in main module)\nPath/File access error\nContinue?", run.boxes[0].text);
@@ -244,7 +241,8 @@ TEST_F(ReportFileRun, AFullDiskMidwayKeepsTheLabelAndRunsOnIntoTheNextLine) {
 TEST_F(ReportFileRun, WritesThatRunShortLoseNoByte) {
   std::vector<UserEvent> events = accepted_case_saved("s", "s");
   events.push_back(line("n"));
-  const RunOutcome run = play(RunEnd::by_itself, events, {}, test_support::make_faulty_file_system({0, 0, 0, 0, 1}));
+  const RunOutcome run =
+      play(RunEnd::by_itself, events, {}, test_support::make_faulty_file_system({0, 0, 0, 0, 1}));
   EXPECT_TRUE(run.boxes.empty());
   EXPECT_EQ(kHeading + case_lines("V1", kAcceptedCaseNumbers), test_support::read_file(kReport));
 }

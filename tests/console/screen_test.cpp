@@ -47,16 +47,18 @@ TEST_P(PrintText, LeavesTheCursorWhereTheNextGlyphGoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cursor, PrintText,
-    testing::Values(
-        PrintCase{"InTheRow", 3, 1, "abc", false, 3, 4, false},
-        PrintCase{"LineEnd", 3, 5, "abc", true, 4, 1, false},
-        PrintCase{"GlyphInColumn80Waits", 3, 79, "ab", false, 3, 80, true},
-        PrintCase{"LineEndFromTheWaitOnlyMoves", 3, 79, "ab", true, 4, 1, false},
-        PrintCase{"NextGlyphAfterTheWaitWraps", 3, 79, "abc", false, 4, 2, false},
-        PrintCase{"LineEndOnRow24Scrolls", 24, 1, "x", true, 24, 1, false},
-        PrintCase{"WaitOnRow24ScrollsOnTheNextGlyph", 24, 80, "ab", false, 24, 2, false},
-        PrintCase{"TabToTheNextMultipleOfEight", 2, 3, "\t", false, 2, 9, false}),
-    [](const testing::TestParamInfo<PrintCase>& case_info) { return std::string(case_info.param.name); });
+    testing::Values(PrintCase{"InTheRow", 3, 1, "abc", false, 3, 4, false},
+                    PrintCase{"LineEnd", 3, 5, "abc", true, 4, 1, false},
+                    PrintCase{"GlyphInColumn80Waits", 3, 79, "ab", false, 3, 80, true},
+                    PrintCase{"LineEndFromTheWaitOnlyMoves", 3, 79, "ab", true, 4, 1, false},
+                    PrintCase{"NextGlyphAfterTheWaitWraps", 3, 79, "abc", false, 4, 2, false},
+                    PrintCase{"LineEndOnRow24Scrolls", 24, 1, "x", true, 24, 1, false},
+                    PrintCase{"WaitOnRow24ScrollsOnTheNextGlyph", 24, 80, "ab", false, 24, 2,
+                              false},
+                    PrintCase{"TabToTheNextMultipleOfEight", 2, 3, "\t", false, 2, 9, false}),
+    [](const testing::TestParamInfo<PrintCase>& case_info) {
+      return std::string(case_info.param.name);
+    });
 
 TEST(Screen, ScrollingMovesRowsOneTo24AndLeavesRow25Alone) {
   Screen screen;
@@ -139,7 +141,8 @@ TEST(EraseBack, LeavesTheScreenAsIfTheGlyphHadNeverBeenPrinted) {
     }
     for (; !before.empty(); before.pop_back()) {
       screen.erase_back();
-      ASSERT_TRUE(screen == before.back()) << "glyph " << before.size() << " from column " << column;
+      ASSERT_TRUE(screen == before.back())
+          << "glyph " << before.size() << " from column " << column;
     }
   }
 }

@@ -60,7 +60,9 @@ std::vector<std::string> results_block() {
 
 std::string report_case(const std::string& name) {
   return "\r\n"
-         "  Caso: " + name + "\r\n"
+         "  Caso: " +
+         name +
+         "\r\n"
          "   Dados fixos\r\n"
          "    bw(cm)= 20 \r\n"
          "    h(cm)= 50 \r\n"

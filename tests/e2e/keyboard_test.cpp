@@ -26,7 +26,8 @@ TEST_F(Keyboard, PortugueseLettersReachTheReport) {
   enter_accepted_case(*run, "");
   for (const char* answer : {"s", "n", "n"}) run->answer(answer);
   EXPECT_EQ(run->wait_for_exit(), 0);
-  EXPECT_EQ(run->report_file(), report_case("Se\x87" "ao AREA"));
+  EXPECT_EQ(run->report_file(), report_case("Se\x87"
+                                            "ao AREA"));
 }
 
 // The key after Pause only ends the pause: typed while the case name is

@@ -30,8 +30,8 @@ Window expect_box(ProgramRun& run, const std::string& caption,
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const int row = static_cast<int>(i) + 2;
       const auto& cell = text.cell(row, 3);
-      if (text.row(row).substr(2, lines[i].size()) != lines[i] ||
-          cell.foreground != kBlack || cell.background != kLightGrey) {
+      if (text.row(row).substr(2, lines[i].size()) != lines[i] || cell.foreground != kBlack ||
+          cell.background != kLightGrey) {
         return false;
       }
     }

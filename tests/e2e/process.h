@@ -14,11 +14,11 @@ namespace e2e {
 class Process {
  public:
   struct Options {
-    std::string working_directory{};              // empty: the test's own
+    std::string working_directory{};  // empty: the test's own
     std::vector<std::string> unset_environment{};
-    int keep_descriptor = -1;                     // a descriptor the child keeps
-    bool quiet = false;                           // its stdout and stderr to /dev/null
-    std::string stderr_file{};                    // else its stderr into this file
+    int keep_descriptor = -1;   // a descriptor the child keeps
+    bool quiet = false;         // its stdout and stderr to /dev/null
+    std::string stderr_file{};  // else its stderr into this file
   };
 
   Process(const std::vector<std::string>& argv, const Options& options);

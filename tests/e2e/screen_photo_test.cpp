@@ -26,8 +26,9 @@ class ScreenPhoto : public ::testing::Test {
         const auto& cell = screen.cell(row, column);
         const bool blank = cell.foreground == cell.background;
         if (cell.background != kBlue || (!blank && cell.foreground != kBrightWhite)) {
-          if (++wrong <= 3) ADD_FAILURE() << "row " << row << ", column " << column << std::hex
-                                          << ": " << cell.foreground << " on " << cell.background;
+          if (++wrong <= 3)
+            ADD_FAILURE() << "row " << row << ", column " << column << std::hex << ": "
+                          << cell.foreground << " on " << cell.background;
         }
       }
     }
@@ -72,9 +73,8 @@ TEST_F(ScreenPhoto, ShowsTheResultsOfACaseAndScrolls) {
   std::vector<std::string> rows;
   const auto box = heading_box();
   rows.insert(rows.end(), box.begin() + 6, box.end());
-  for (const char* row : {"  Caso: V1", "  Deseja incluir dados fixos (s/n) ? s",
-                          "   Dados fixos", "    bw(cm)= 20", "    h(cm)= 50",
-                          "   Dado variavel", "    x(cm)= 20"}) {
+  for (const char* row : {"  Caso: V1", "  Deseja incluir dados fixos (s/n) ? s", "   Dados fixos",
+                          "    bw(cm)= 20", "    h(cm)= 50", "   Dado variavel", "    x(cm)= 20"}) {
     rows.emplace_back(row);
   }
   const auto results = results_block();

@@ -16,10 +16,10 @@ class ScreenText {
  public:
   struct Cell {
     std::uint8_t glyph = 0;
-    bool known = false;        // the pixels match a glyph
+    bool known = false;            // the pixels match a glyph
     std::uint32_t foreground = 0;  // for a blank cell, equal to the background
     std::uint32_t background = 0;
-    bool cursor = false;       // a blank cell under the underline cursor
+    bool cursor = false;  // a blank cell under the underline cursor
   };
 
   explicit ScreenText(const Image& image);

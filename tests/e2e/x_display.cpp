@@ -1,7 +1,7 @@
 #include "x_display.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 #include <unistd.h>
@@ -97,9 +97,8 @@ std::string XDisplay::property_text(Window window, const char* name) {
   unsigned long after = 0;
   unsigned char* data = nullptr;
   std::string text;
-  if (XGetWindowProperty(connection_, window, XInternAtom(connection_, name, False), 0, 1024,
-                         False, AnyPropertyType, &type, &format, &items, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(connection_, window, XInternAtom(connection_, name, False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
       data != nullptr) {
     if (format == 8) text.assign(reinterpret_cast<char*>(data), items);
     XFree(data);
@@ -195,8 +194,8 @@ void XDisplay::press_break_key(Window window) {
   int last = 0;
   XDisplayKeycodes(connection_, &first, &last);
   int per_keycode = 0;
-  KeySym* map = XGetKeyboardMapping(connection_, static_cast<KeyCode>(first), last - first + 1,
-                                    &per_keycode);
+  KeySym* map =
+      XGetKeyboardMapping(connection_, static_cast<KeyCode>(first), last - first + 1, &per_keycode);
   int free_keycode = 0;
   for (int keycode = last; keycode >= first && free_keycode == 0; --keycode) {
     bool empty = true;

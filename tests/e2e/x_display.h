@@ -42,10 +42,10 @@ class XDisplay {
   // The top-level windows of a process (by _NET_WM_PID) that are on show.
   std::vector<Window> windows_of(pid_t pid);
   bool shown(Window window);
-  std::string wm_name(Window window);        // WM_NAME
-  std::string net_wm_name(Window window);    // _NET_WM_NAME, UTF-8
+  std::string wm_name(Window window);                    // WM_NAME
+  std::string net_wm_name(Window window);                // _NET_WM_NAME, UTF-8
   std::vector<std::string> net_wm_state(Window window);  // the atoms' names
-  Image capture(Window window);              // also gives the window's size
+  Image capture(Window window);                          // also gives the window's size
 
   // Gives the window the keyboard, as clicking into it would.
   void focus(Window window);

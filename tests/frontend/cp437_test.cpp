@@ -23,7 +23,8 @@ std::vector<std::vector<char32_t>> font_characters() {
   std::vector<std::vector<char32_t>> glyphs(1);
   bool in_sequence = false;
   for (std::size_t i = 0; i + 1 < kVgaFontUnicodeTable.size() && glyphs.size() <= 256; i += 2) {
-    const auto value = static_cast<char32_t>(kVgaFontUnicodeTable[i] | (kVgaFontUnicodeTable[i + 1] << 8));
+    const auto value =
+        static_cast<char32_t>(kVgaFontUnicodeTable[i] | (kVgaFontUnicodeTable[i + 1] << 8));
     if (value == 0xFFFF) {
       glyphs.emplace_back();
       in_sequence = false;
@@ -61,10 +62,10 @@ TEST(Cp437, MapsTypedCharacters) {
     std::optional<std::uint8_t> byte;
   };
   const Case cases[] = {
-      {U' ', 0x20},       {U'a', 0x61},       {U'~', 0x7E},       {U'\u00E7', 0x87},  // ç
-      {U'\u00E9', 0x82},  {U'\u00C7', 0x80},  {U'\u00E3', 'a'},   {U'\u00F5', 'o'},   // ã õ
-      {U'\u20AC', {}},    {U'\u00B0', 0xF8},  {U'\u2554', 0xC9},  {U'\u00A0', 0xFF},  // € ° ╔
-      {U'\x07', {}},      {U'\r', {}},        {U'\x7F', {}},      {U'\u263A', {}},    // ☺
+      {U' ', 0x20},      {U'a', 0x61},      {U'~', 0x7E},      {U'\u00E7', 0x87},  // ç
+      {U'\u00E9', 0x82}, {U'\u00C7', 0x80}, {U'\u00E3', 'a'},  {U'\u00F5', 'o'},   // ã õ
+      {U'\u20AC', {}},   {U'\u00B0', 0xF8}, {U'\u2554', 0xC9}, {U'\u00A0', 0xFF},  // € ° ╔
+      {U'\x07', {}},     {U'\r', {}},       {U'\x7F', {}},     {U'\u263A', {}},    // ☺
   };
   for (const Case& c : cases) EXPECT_EQ(cp437_byte(c.character), c.byte) << hex(c.character);
 }

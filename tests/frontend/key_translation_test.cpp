@@ -79,11 +79,13 @@ TEST(KeyTranslation, TypesTextAsCodePageBytes) {
 
 TEST(KeyTranslation, DropsMalformedText) {
   using Bytes = std::vector<std::uint8_t>;
-  EXPECT_EQ(typed("a\xC3"), Bytes{'a'});               // cut short
-  EXPECT_EQ(typed("\xC3" "b"), Bytes{'b'});            // continuation missing
-  EXPECT_EQ(typed("\xC0\xA0z"), Bytes{'z'});           // overlong blank
-  EXPECT_EQ(typed("\xE0\x80\xA0z"), Bytes{'z'});       // overlong blank
-  EXPECT_EQ(typed("\xA7\xFFz"), Bytes{'z'});           // stray bytes
+  EXPECT_EQ(typed("a\xC3"), Bytes{'a'});  // cut short
+  EXPECT_EQ(typed("\xC3"
+                  "b"),
+            Bytes{'b'});                          // continuation missing
+  EXPECT_EQ(typed("\xC0\xA0z"), Bytes{'z'});      // overlong blank
+  EXPECT_EQ(typed("\xE0\x80\xA0z"), Bytes{'z'});  // overlong blank
+  EXPECT_EQ(typed("\xA7\xFFz"), Bytes{'z'});      // stray bytes
 }
 
 }  // namespace

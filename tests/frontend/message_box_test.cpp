@@ -74,7 +74,7 @@ TEST_F(MessageBoxPicture, ShowsTheFocusedButtonAndTakesClicks) {
   EXPECT_EQ(box.release_mouse(no.x + no.width - 1, no.y + no.height - 1), 1u);
 
   box.press_mouse(yes.x + 1, yes.y + 1);
-  EXPECT_EQ(box.release_mouse(no.x + 1, no.y + 1), std::nullopt);  // slid off
+  EXPECT_EQ(box.release_mouse(no.x + 1, no.y + 1), std::nullopt);    // slid off
   EXPECT_EQ(box.release_mouse(yes.x + 1, yes.y + 1), std::nullopt);  // no press
   box.press_mouse(0, 0);
   EXPECT_EQ(box.release_mouse(0, 0), std::nullopt);  // not on a button

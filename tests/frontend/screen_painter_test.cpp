@@ -111,8 +111,8 @@ TEST_F(ScreenPainting, RepaintsOnlyTheCellsThatChanged) {
   buffer.fill({x_of(1), y_of(1), 1, 1}, kUntouched);
 
   screen.print_text("", true);
-  screen.print_text("ab", true);  // row 2, columns 1 and 2
-  screen.print_text("cd", true);  // row 3, the same columns
+  screen.print_text("ab", true);    // row 2, columns 1 and 2
+  screen.print_text("cd", true);    // row 3, the same columns
   screen.print_text("  e", false);  // row 4, column 3
   EXPECT_EQ(text(painter.paint(screen, false)),
             text({{x_of(1), y_of(2), 2 * kGlyphWidth, 2 * kGlyphHeight}, cells(4, 3, 3)}));

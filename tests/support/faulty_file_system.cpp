@@ -16,7 +16,8 @@ class FaultyFileSystem final : public console::FileSystem {
   }
 
   long write(int descriptor, const char* data, std::size_t size) override {
-    if (faults_.write_errno != 0 && (faults_.write_fault_count == 0 || faults_made_ < faults_.write_fault_count)) {
+    if (faults_.write_errno != 0 &&
+        (faults_.write_fault_count == 0 || faults_made_ < faults_.write_fault_count)) {
       if (written_ >= faults_.bytes_before_write_fault) {
         ++faults_made_;
         return -faults_.write_errno;

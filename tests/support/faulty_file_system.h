@@ -14,7 +14,7 @@ struct Faults {
   int open_errno = 0;
   int write_errno = 0;
   std::size_t bytes_before_write_fault = 0;
-  std::size_t write_fault_count = 0;  // 0: every write from the fault on fails
+  std::size_t write_fault_count = 0;    // 0: every write from the fault on fails
   std::size_t max_bytes_per_write = 0;  // 0: no limit
 };
 

@@ -58,7 +58,7 @@ struct Script {
   std::vector<UserEvent> events;
   std::vector<BoxReply> box_replies;  // Yes for every display beyond these
   bool pause_before_start = false;
-  console::Session::Routine routine;  // the calculator unless set
+  console::Session::Routine routine;                 // the calculator unless set
   std::unique_ptr<console::FileSystem> file_system;  // the real one unless set
 };
 
