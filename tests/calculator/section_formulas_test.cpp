@@ -105,6 +105,8 @@ const FormulaCase kFormulaCases[] = {
      0x41A66666, 0x43BD2D0E, 0x421E6666, 0x466A1AF4, 0x3EA56A57, 0x429352B5, 0x40A45D0A},
     {"Epfc_arithmetic_not_double_and_0_35_not_extended", 20, 62.7f, kFcd, 16, kAccepted,
      0x414CCCCD, 0x4368D4FF, 0x42613333, 0x464CD1C5, 0x3F82C28F, 0x4368EA8F, 0x3F7FE84D},
+    {"ffcd_arithmetic_not_single", 20, 50, kFcd, 12, kAccepted,
+     0x4119999A, 0x432E9FBF, 0x4234CCCD, 0x45F6A80B, 0x3F8DDDDE, 0x437CB333, 0x3F30E788},
     {"Rc_arithmetic_not_double", 75.59f, 60, kFcd, 15.5555f, kAccepted,
      0x41471C43, 0x4455E2A5, 0x42571C78, 0x4733B922, 0x3F800028, 0x43640047, 0x4070269B},
     {"0_85_not_extended", 14.262f, 50, kFcd, 14.5492f, kAccepted,

@@ -43,8 +43,8 @@ TEST_F(Keyboard, ExactlyTheKeyAfterPauseIsLost) {
       {"Print"},
       {"Scroll_Lock"},
       {"ctrl+space"},
-      {"XF86Launch1"},  // SDL has no name for it
-      {"oslash"},       // not in the code page
+      {"XF86Phone"},  // SDL has no name for it
+      {"oslash"},     // not in the code page
       {"dead_tilde", "a"},
       {"dead_acute", "E"},
       {"dead_diaeresis", "u"},  // Shift+6: SDL reports this dead key as the digit

@@ -166,6 +166,11 @@ Window XDisplay::focused() {
 
 void XDisplay::hide_and_show(Window window) {
   XUnmapWindow(connection_, window);
+  // A black window over the whole screen wipes out the pixels that it left.
+  const Window cover =
+      XCreateSimpleWindow(connection_, DefaultRootWindow(connection_), 0, 0, 1024, 768, 0, 0, 0);
+  XMapRaised(connection_, cover);
+  XDestroyWindow(connection_, cover);
   XMapWindow(connection_, window);
   XSync(connection_, False);
 }
