@@ -51,14 +51,17 @@ TEST_F(Keyboard, ExactlyTheKeyAfterPauseIsLost) {
       {"dead_tilde", "q"},      // these two compose nothing
   };
   std::string row = kCasePrompt;
-  for (std::vector<std::string> keys : strokes) {
-    SCOPED_TRACE(::testing::PrintToString(keys));
-    keys.insert(keys.begin(), "Pause");
-    keys.insert(keys.end(), {"dead_tilde", "o", "k"});
-    run->key(run->console(), keys);
-    row += "ok";
-    run->wait_for_row(15, row);
-    if (HasFailure()) return;
+  for (const bool next_is_composed : {false, true}) {
+    for (std::vector<std::string> keys : strokes) {
+      keys.insert(keys.begin(), "Pause");
+      if (next_is_composed) keys.push_back("dead_tilde");
+      keys.push_back("o");
+      SCOPED_TRACE(::testing::PrintToString(keys));
+      run->key(run->console(), keys);
+      row += 'o';
+      run->wait_for_row(15, row);
+      if (HasFailure()) return;
+    }
   }
 }
 
