@@ -35,7 +35,10 @@ void RunControl::request_end() {
     std::lock_guard lock(mutex_);
     end_request_ = true;
     check_request_.store(true, std::memory_order_release);
-    if (phase_ != RoutinePhase::stopped) set_phase(RoutinePhase::running);
+    // Only a change of phase may wake the frontend: its loop repeats this request.
+    if (phase_ == RoutinePhase::waiting_for_key || phase_ == RoutinePhase::paused) {
+      set_phase(RoutinePhase::running);
+    }
   }
   changed_.notify_all();
 }

@@ -39,7 +39,10 @@ void WindowLoop::run() {
 }
 
 void WindowLoop::serve_routine() {
-  wait_for_first_screen();
+  // Until the routine first waits for the user, there is nothing to show:
+  // the window's first events, which take SDL a while, wait until the first
+  // frame is out (for a moment at most).
+  session_.run_control().wait_until_idle(kFirstScreenPatience);
   for (;;) {
     // Taken before the run's state is read, so that a later change wakes
     // the wait below.
@@ -52,10 +55,6 @@ void WindowLoop::serve_routine() {
     while (SDL_PollEvent(&event) != 0) handle(event);
     wait();
   }
-}
-
-void WindowLoop::wait_for_first_screen() {
-  session_.run_control().wait_until_idle(kFirstScreenPatience);
 }
 
 void WindowLoop::wait() {

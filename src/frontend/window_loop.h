@@ -46,10 +46,6 @@ class WindowLoop {
   using Clock = std::chrono::steady_clock;
 
   void serve_routine();
-  // Until the routine first waits for the user, there is nothing to show:
-  // the window's first events, which take SDL a while, wait until the first
-  // frame is out (for a moment at most).
-  void wait_for_first_screen();
   void handle(const SDL_Event& event);
   void handle_x11_key(const X11Key& key);
   void handle_box_event(const SDL_Event& event);
